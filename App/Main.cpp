@@ -1,0 +1,5 @@
+#include "Assets/Scripts/GameTypes.h"
+
+int main() {
+    RegisterGameTypes();
+}

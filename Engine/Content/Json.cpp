@@ -1,0 +1,302 @@
+#include "Engine/Content/Json.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <filesystem>
+#include <limits>
+
+namespace Engine {
+namespace {
+
+constexpr int DeepestNesting = 64;
+constexpr std::string_view TypeKey = "$type";
+constexpr std::string_view ValuesKey = "$values";
+
+}  // namespace
+
+Json ParseJson(std::string_view text, std::string_view name) {
+    const auto fail = [name](std::string_view problem) {
+        return ContentError(name.empty() ? std::string(problem) : fmt::format("{}: {}", name, problem));
+    };
+    const auto limitDepth = [&](int depth, Json::parse_event_t, Json&) {
+        if (depth > DeepestNesting) {
+            throw fail("the JSON is nested too deeply");
+        }
+        return true;
+    };
+    try {
+        return Json::parse(text, limitDepth, true, /*ignore_comments=*/true);
+    } catch (const Json::exception& error) {
+        throw fail(error.what());
+    }
+}
+
+JsonReader::JsonReader(const Json& value, const JsonSource& source, std::string place)
+    : _value(&value), _source(&source), _place(std::move(place)) {}
+
+bool JsonReader::IsNull() const {
+    return _value->is_null();
+}
+
+bool JsonReader::IsNumber() const {
+    return _value->is_number();
+}
+
+bool JsonReader::IsString() const {
+    return _value->is_string();
+}
+
+bool JsonReader::IsArray() const {
+    return _value->is_array();
+}
+
+bool JsonReader::IsObject() const {
+    return _value->is_object();
+}
+
+bool JsonReader::AsBool() const {
+    if (!_value->is_boolean()) {
+        Fail("expected true or false");
+    }
+    return _value->get<bool>();
+}
+
+std::int64_t JsonReader::AsInteger(std::int64_t lowest, std::int64_t highest) const {
+    constexpr double Limit = 0x1p63;
+    const double number = AsDouble();
+    const bool isSigned = _value->is_number_integer() && !_value->is_number_unsigned();
+    if (isSigned || (number == std::trunc(number) && std::abs(number) < Limit)) {
+        if (const auto integer = _value->get<std::int64_t>(); integer >= lowest && integer <= highest) {
+            return integer;
+        }
+    }
+    Fail(fmt::format("expected a whole number from {} to {}", lowest, highest));
+}
+
+double JsonReader::AsDouble() const {
+    if (!IsNumber()) {
+        Fail("expected a number");
+    }
+    return _value->get<double>();
+}
+
+float JsonReader::AsFloat() const {
+    const double number = AsDouble();
+    if (std::abs(number) > std::numeric_limits<float>::max()) {
+        Fail("the number is too large");
+    }
+    return static_cast<float>(number);
+}
+
+const std::string& JsonReader::AsString() const {
+    if (!IsString()) {
+        Fail("expected a string");
+    }
+    return _value->get_ref<const std::string&>();
+}
+
+int JsonReader::AsEnum(std::span<const EnumMember> members) const {
+    if (IsNumber()) {
+        return static_cast<int>(AsInteger(std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    }
+    std::vector<std::string_view> names;
+    for (const EnumMember& member : members) {
+        if (member.name == AsString()) {
+            return member.value;
+        }
+        names.push_back(member.name);
+    }
+    Fail(fmt::format("\"{}\" is none of {}", AsString(), fmt::join(names, ", ")));
+}
+
+std::string JsonReader::AsPath() const {
+    if (_source->kind != JsonSource::Kind::Content) {
+        Fail("only the game's own content can name a file");
+    }
+    const std::string& path = AsString();
+    if (!path.starts_with('.')) {
+        return path;
+    }
+    return (std::filesystem::path(_source->file).parent_path() / path).lexically_normal().string();
+}
+
+const Json& JsonReader::Elements() const {
+    // A list in a place that needs its type is written as {"$type": ..., "$values": [...]}.
+    const bool wrapped = _source->kind == JsonSource::Kind::Outside && Has(ValuesKey);
+    const Json& elements = wrapped ? _value->at(ValuesKey) : *_value;
+    if (!elements.is_array()) {
+        Fail("expected a list");
+    }
+    return elements;
+}
+
+std::size_t JsonReader::Size() const {
+    return Elements().size();
+}
+
+JsonReader JsonReader::Element(std::size_t index) const {
+    if (index >= Size()) {
+        Fail(fmt::format("expected at least {} elements", index + 1));
+    }
+    return {Elements()[index], *_source, fmt::format("{}/{}", _place, index)};
+}
+
+void JsonReader::ForEachElement(const std::function<void(const JsonReader&)>& action) const {
+    for (std::size_t index = 0, size = Size(); index < size; ++index) {
+        action(Element(index));
+    }
+}
+
+bool JsonReader::Has(std::string_view name) const {
+    return _value->contains(name);
+}
+
+JsonReader JsonReader::Member(std::string_view name) const {
+    if (!Has(name)) {
+        Fail(fmt::format("expected an object with \"{}\"", name));
+    }
+    return {_value->at(name), *_source, fmt::format("{}/{}", _place, name)};
+}
+
+void JsonReader::ForEachMember(const std::function<void(const std::string&, const JsonReader&)>& action) const {
+    if (!IsObject()) {
+        Fail("expected an object");
+    }
+    for (auto member = _value->begin(); member != _value->end(); ++member) {
+        action(member.key(), {*member, *_source, _place + '/' + member.key()});
+    }
+}
+
+void JsonReader::ReadObject(void* object, const Type& type) const {
+    ReadFields(object, type);
+    Blame([&] { type.Validate(object); });
+}
+
+void JsonReader::ReadFields(void* object, const Type& type) const {
+    std::vector<std::pair<const Type::Field*, void*>> fields;
+    type.Visit(object, [&](const Type& declaring, void* self) {
+        for (const Type::Field& field : declaring.Fields()) {
+            fields.emplace_back(&field, field.member.In(self));
+        }
+    });
+    ForEachMember([&](const std::string& name, const JsonReader& member) {
+        const auto found =
+            std::find_if(fields.rbegin(), fields.rend(), [&](const auto& field) { return field.first->name == name; });
+        if (found != fields.rend()) {
+            member.Blame([&] { found->first->read(found->second, member); });
+        } else if (_source->kind == JsonSource::Kind::Content && name != TypeKey) {
+            std::vector<std::string_view> names;
+            for (const auto& [field, value] : fields) {
+                names.push_back(field->name);
+            }
+            member.Fail(fmt::format("{} has no such field; it has: {}", type.Name(), fmt::join(names, ", ")));
+        }
+    });
+}
+
+const Type& JsonReader::PickType(const Type& declared) const {
+    if (!Has(TypeKey) || _source->kind == JsonSource::Kind::Record) {
+        if (!declared.CanCreate()) {
+            Fail(fmt::format("expected an object whose \"$type\" names a kind of {}", declared.FullName()));
+        }
+        return declared;
+    }
+    const JsonReader member = Member(TypeKey);
+    const std::string& name = member.AsString();
+    const Type* type = nullptr;
+    member.Blame([&] { type = Type::Find(name); });
+    if (!type || (_source->kind == JsonSource::Kind::Outside && type->Tag() != name)) {
+        member.Fail(fmt::format("unknown type \"{}\"", name));
+    }
+    if (!type->Is(declared) || !type->CanCreate()) {
+        member.Fail(fmt::format("{} cannot stand for {}", type->FullName(), declared.FullName()));
+    }
+    return *type;
+}
+
+void JsonReader::Blame(const std::function<void()>& action) const {
+    try {
+        action();
+    } catch (const ContentError&) {
+        throw;
+    } catch (const std::exception& error) {
+        Fail(error.what());
+    }
+}
+
+void JsonReader::Fail(std::string_view problem) const {
+    throw ContentError(fmt::format("{}{}at {}: {}", _source->file, _source->file.empty() ? "" : " ",
+                                   _place.empty() ? "/" : _place, problem));
+}
+
+void JsonWriter::SetBool(bool value) {
+    *_value = value;
+}
+
+void JsonWriter::SetInteger(std::int64_t value) {
+    *_value = value;
+}
+
+void JsonWriter::SetDouble(double value) {
+    *_value = value;
+}
+
+void JsonWriter::SetFloat(float value) {
+    const std::string shortest = fmt::format("{}", value);
+    double widened = 0;
+    std::from_chars(shortest.data(), shortest.data() + shortest.size(), widened);
+    *_value = widened;
+}
+
+void JsonWriter::SetString(std::string_view value) {
+    *_value = value;
+}
+
+void JsonWriter::BeginArray() {
+    *_value = Json::array();
+}
+
+JsonWriter JsonWriter::AddElement() {
+    return JsonWriter(_value->emplace_back(), _typeNames);
+}
+
+void JsonWriter::BeginObject() {
+    *_value = Json::object();
+}
+
+JsonWriter JsonWriter::AddMember(std::string_view name) {
+    return JsonWriter((*_value)[std::string(name)], _typeNames);
+}
+
+void JsonWriter::WriteObject(const void* object, const Type& type, const Type* declared) {
+    BeginObject();
+    if (_typeNames && &type != declared) {
+        AddMember(TypeKey).SetString(type.Tag().empty() ? type.FullName() : type.Tag());
+    }
+    type.Visit(const_cast<void*>(object), [this](const Type& declaring, void* self) {
+        for (const Type::Field& field : declaring.Fields()) {
+            field.write(field.member.In(self), AddMember(field.name));
+        }
+    });
+}
+
+namespace Detail {
+
+void ReadText(std::string_view text, JsonSource::Kind kind, const std::function<void(const JsonReader&)>& read) {
+    const Json json = ParseJson(text);
+    const JsonSource source{.kind = kind};
+    read(JsonReader(json, source));
+}
+
+std::string WriteText(bool typeNames, const std::function<void(JsonWriter)>& write) {
+    Json json;
+    write(JsonWriter(json, typeNames));
+    return json.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+}  // namespace Detail
+}  // namespace Engine

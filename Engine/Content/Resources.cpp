@@ -1,0 +1,149 @@
+#include "Engine/Content/Resources.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <map>
+#include <optional>
+#include <sstream>
+
+#include "Engine/Content/TemplateLoader.h"
+#include "Engine/Core/System.h"
+#include "Engine/Scene/SceneObject.h"
+
+namespace Engine {
+namespace {
+
+struct Library {
+    std::vector<std::filesystem::path> folders;
+    std::map<std::pair<std::string, const Type*>, std::shared_ptr<Asset>> files;
+    std::map<std::string, Instance> configs;
+    std::map<std::string, std::shared_ptr<SceneObject>> templates;
+};
+
+std::string Canonical(std::string_view path) {
+    std::filesystem::path normal = std::filesystem::path(path).lexically_normal();
+    if (!normal.has_extension()) {
+        normal += ".json";
+    }
+    return normal;
+}
+
+std::optional<AssetFile> Locate(std::string_view path) {
+    const std::string canonical = Canonical(path);
+    if (canonical.starts_with('/') || canonical.starts_with("..")) {
+        return std::nullopt;
+    }
+    for (const auto& folder : Shared<Library>().folders) {
+        if (std::error_code ignored; std::filesystem::is_regular_file(folder / canonical, ignored)) {
+            return AssetFile{canonical, folder / canonical};
+        }
+    }
+    return std::nullopt;
+}
+
+/// Files are listed before they are read, so that they can refer to each other. One that fails must not stay listed.
+template <class Map>
+void ReadListed(Map& loaded, const std::string& path, const std::function<void()>& read) {
+    try {
+        read();
+    } catch (...) {
+        loaded.erase(path);
+        throw;
+    }
+}
+
+}  // namespace
+
+std::string AssetFile::ReadAll() const {
+    const std::ifstream stream(location, std::ios::binary);
+    if (!stream) {
+        throw std::runtime_error("Cannot read the resource " + path);
+    }
+    std::ostringstream text;
+    text << stream.rdbuf();
+    return std::move(text).str();
+}
+
+bool Resources::Exists(std::string_view path) {
+    return Locate(path).has_value();
+}
+
+AssetFile Resources::Find(std::string_view path) {
+    auto file = Locate(path);
+    if (!file) {
+        throw std::invalid_argument("There is no resource " + Canonical(path));
+    }
+    return *std::move(file);
+}
+
+SceneObject& Resources::LoadTemplate(std::string_view path) {
+    auto& templates = Shared<Library>().templates;
+    if (const auto loaded = templates.find(Canonical(path)); loaded != templates.end()) {
+        return *loaded->second;
+    }
+    const AssetFile file = Find(path);
+    TemplateLoader loader(file);
+    const auto root = templates[file.path] = loader.Root();
+    ReadListed(templates, file.path, [&] { loader.ReadFields(); });
+    return *root;
+}
+
+Instance Resources::LoadConfig(std::string_view path, const Type& declared) {
+    auto& configs = Shared<Library>().configs;
+    if (const auto loaded = configs.find(Canonical(path)); loaded != configs.end()) {
+        return loaded->second;
+    }
+    const AssetFile file = Find(path);
+    const Json json = ParseJson(file.ReadAll(), file.path);
+    const JsonSource source{.file = file.path};
+    const JsonReader reader(json, source);
+    const Instance config = configs[file.path] = reader.PickType(declared).Create();
+    ReadListed(configs, file.path, [&] { Fill(config, reader); });
+    return config;
+}
+
+Instance Resources::ReadConfig(const JsonReader& reader, const Type& declared) {
+    const Instance config = reader.PickType(declared).Create();
+    Fill(config, reader);
+    return config;
+}
+
+void Resources::Fill(const Instance& config, const JsonReader& reader) {
+    const auto asset = std::static_pointer_cast<Asset>(config.TryAs(TypeOf<Asset>()));
+    if (asset) {
+        asset->_path = reader.Source().file;
+    }
+    reader.ReadObject(config.Pointer().get(), config.GetType());
+    if (asset) {
+        reader.Blame([&] { asset->OnEnabled(); });
+    }
+}
+
+std::shared_ptr<Asset> Resources::LoadFile(std::string_view path, const Type& type,
+                                           std::shared_ptr<Asset> (*make)(const AssetFile&)) {
+    auto& files = Shared<Library>().files;
+    const std::pair key(Canonical(path), &type);
+    if (const auto loaded = files.find(key); loaded != files.end()) {
+        return loaded->second;
+    }
+    const auto asset = make(Find(path));
+    asset->_path = key.first;
+    return files[key] = asset;
+}
+
+void Resources::SetFolders(std::vector<std::filesystem::path> folders) {
+    std::error_code ignored;
+    folders.push_back(std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path() / "Resources");
+    Shared<Library>().folders = std::move(folders);
+}
+
+void Resources::UnloadAll() {
+    Library& library = Shared<Library>();
+    library.templates.clear();
+    library.configs.clear();
+    library.files.clear();
+}
+
+}  // namespace Engine

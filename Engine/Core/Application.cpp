@@ -1,0 +1,149 @@
+#include "Engine/Core/Application.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "Engine/Content/Resources.h"
+#include "Engine/Core/Random.h"
+#include "Engine/Core/Screen.h"
+#include "Engine/Core/Time.h"
+#include "Engine/Core/TimedCalls.h"
+#include "Engine/Scene/World.h"
+
+namespace Engine {
+namespace {
+
+/// After a stall the game slows down instead of jumping ahead.
+constexpr float LongestFrame = 1.0f / 3;
+constexpr double SaveRetryDelay = 2;
+
+Application* current = nullptr;
+
+const std::filesystem::path& OnlyApplication(const std::filesystem::path& dataFolder) {
+    if (current) {
+        throw std::logic_error("An application is already running");
+    }
+    return dataFolder;
+}
+
+}  // namespace
+
+namespace Detail {
+
+std::size_t NewSharedSlot() {
+    static std::size_t count = 0;
+    return count++;
+}
+
+void* FindShared(std::size_t slot) {
+    const auto& slots = Application::Current()._slots;
+    return slot < slots.size() ? slots[slot] : nullptr;
+}
+
+void AddShared(std::size_t slot, std::shared_ptr<void> value, System* system) {
+    Application& application = Application::Current();
+    application._slots.resize(std::max(application._slots.size(), slot + 1));
+    application._slots[slot] = value.get();
+    application._shared.push_back({slot, std::move(value)});
+    if (system) {
+        application._systems.push_back(system);
+    }
+}
+
+}  // namespace Detail
+
+Application::Application(const Options& options)
+    : _dataFolder(OnlyApplication(options.dataFolder)), _log(options.dataFolder / "engine.log", options.echoFrom) {
+    if (options.logListener) {
+        _log.Listen(options.logListener);
+    }
+    _settings.emplace(options.dataFolder / "settings.db");
+    current = this;
+
+    Screen::Current().size = options.screenSize;
+    if (options.seed) {
+        Random::Seed(*options.seed);
+    }
+    Resources::SetFolders(options.resourceFolders);
+}
+
+Application::~Application() {
+    Shared<World>().DestroyAll();
+    Tasks::FreeUnfinished();
+    ForEachSystem([](System& system) { system.OnQuit(); });
+    Shared<TimedCalls>() = {};
+    Resources::UnloadAll();
+    while (!_shared.empty()) {
+        Tasks::FreeUnfinished();
+        const SharedValue last = std::move(_shared.back());
+        _shared.pop_back();
+        _slots[last.slot] = nullptr;
+    }
+    Tasks::FreeUnfinished();
+    current = nullptr;
+}
+
+Application& Application::Current() {
+    if (!current) {
+        throw std::logic_error("No application is running");
+    }
+    return *current;
+}
+
+void Application::Step(float seconds) {
+    World& world = Shared<World>();
+    Time::Advance(std::clamp(seconds, 0.0f, LongestFrame));
+    world.LoadRequestedScene();
+    world.StartNewComponents();
+    RunPhase(FramePhase::Input);
+    RunFixedSteps();
+    world.Update();
+    Shared<TimedCalls>().RunDue();
+    RunPhase(FramePhase::Animation);
+    world.LateUpdate();
+    RunPhase(FramePhase::Layout);
+    world.DestroyPending();
+    RunPhase(FramePhase::EndOfFrame);
+    Tasks::EndFrame();
+    if (Time::UnscaledNow() >= _nextSaveTime) {
+        Save();
+    }
+}
+
+void Application::SetPaused(bool paused) {
+    if (std::exchange(_paused, paused) == paused) {
+        return;
+    }
+    ForEachSystem([paused](System& system) { system.OnApplicationPause(paused); });
+    Shared<World>().NotifyPause(paused);
+    Save();  // An app in the background may be ended without another word.
+}
+
+void Application::ForEachSystem(const std::function<void(System&)>& action) {
+    // By index: a system may bring another into being.
+    for (std::size_t index = 0; index < _systems.size(); ++index) {
+        Log::Guard([&] { action(*_systems[index]); });
+    }
+}
+
+void Application::RunPhase(FramePhase phase) {
+    ForEachSystem([phase](System& system) { system.OnPhase(phase); });
+}
+
+void Application::RunFixedSteps() {
+    // A step may run a little early, or frames of almost one step would get none or two by turns.
+    constexpr double Slack = Time::FixedDelta / 4;
+    for (_unsteppedTime += Time::Delta(); _unsteppedTime >= Time::FixedDelta - Slack;
+         _unsteppedTime -= Time::FixedDelta) {
+        Shared<World>().FixedUpdate();
+        RunPhase(FramePhase::Physics);
+    }
+}
+
+void Application::Save() {
+    if (!_settings->Commit()) {
+        _nextSaveTime = Time::UnscaledNow() + SaveRetryDelay;
+    }
+}
+
+}  // namespace Engine

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <filesystem>
+
+namespace Engine {
+
+/// The folder that holds everything the game writes, claimed for one running copy.
+class DataFolder {
+public:
+    /// Creates the folder when it is missing. Throws when another running copy has claimed it.
+    explicit DataFolder(std::filesystem::path path);
+    DataFolder(const DataFolder&) = delete;
+    ~DataFolder();
+
+    /// The folder of that name in the user's XDG data folder.
+    static std::filesystem::path DefaultFor(const std::filesystem::path& name);
+
+    const std::filesystem::path& Path() const { return _path; }
+
+private:
+    std::filesystem::path _path;
+    int _descriptor = -1;  ///< The system releases its lock even when the game is killed.
+};
+
+}  // namespace Engine

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "Engine/Core/Math.h"
+#include "Engine/Core/System.h"
+
+namespace Engine {
+
+/// The surface that the game is shown on. Screen positions are pixels from the bottom left.
+struct Screen {
+    /// Pictures and layouts are made for this size; one world unit is `PixelsPerUnit` of its pixels.
+    static constexpr Vector2 DesignSize{1080, 1920};
+    static constexpr float PixelsPerUnit = 1920.0f / 18;
+
+    static Screen& Current() { return Shared<Screen>(); }
+
+    /// The part that no notch or system bar covers.
+    Rect SafeArea() const { return {insetsBottomLeft, Vector2(size) - insetsTopRight}; }
+
+    Vector2Int size{720, 1280};
+    Vector2 insetsBottomLeft{0};
+    Vector2 insetsTopRight{0};
+};
+
+}  // namespace Engine

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Engine/Core/Task.h"
+#include "Engine/Scene/Component.h"
+
+namespace Engine {
+
+/// Owns the scene's objects and calls their components' hooks. Only the engine talks to it; see `Scene`.
+class World {
+public:
+    static std::string ScenePath(std::string_view name);
+
+    const std::string& SceneName() const { return _sceneName; }
+    std::vector<SceneObject*> Roots() const;
+
+    Task<> RequestScene(std::string name);
+    void DestroyLater(SceneObject& object);
+    void DestroyLater(Component& component);
+
+    /// Gives each component the creation, enable or disable hook that its switches now call for.
+    static void RunStateHooks(const std::vector<Component*>& components);
+
+    // The steps of a frame, in order.
+    void LoadRequestedScene();
+    void StartNewComponents();
+    void FixedUpdate();
+    void Update();
+    void LateUpdate();
+    void DestroyPending();
+
+    void NotifyPause(bool paused);
+    void DestroyAll();
+
+private:
+    friend class SceneObject;
+
+    struct SceneRequest {
+        std::string name;
+        TaskSource<> loaded;
+    };
+
+    void ReplaceScene(const std::string& name);
+    void SetRunning(Component& component, bool running);
+    void CallRunning(void (Component::*hook)());
+    void DestroyTogether(const std::vector<Ref<SceneObject>>& objects, const std::vector<Ref<Component>>& components);
+    void CompactRunning();
+
+    std::string _sceneName;
+    std::deque<SceneRequest> _sceneRequests;
+    std::vector<std::shared_ptr<SceneObject>> _roots;
+    std::vector<Component*> _running;  ///< In the order enabled. A disabled one leaves a null until the frame ends.
+    bool _runningHasGaps = false;
+    std::vector<Ref<Component>> _unstarted;
+    std::vector<Ref<SceneObject>> _doomedObjects;
+    std::vector<Ref<Component>> _doomedComponents;
+};
+
+}  // namespace Engine

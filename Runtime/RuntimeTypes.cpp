@@ -1,0 +1,7 @@
+#include "Runtime/RuntimeTypes.h"
+
+namespace Zorvane {
+
+void RegisterRuntimeTypes() {}
+
+}  // namespace Zorvane

@@ -1,0 +1,63 @@
+#include "Engine/Core/SettingsStore.h"
+#include "Tests/Support/EngineTest.h"
+
+using namespace Engine;
+using testing::Contains;
+using testing::HasSubstr;
+
+namespace {
+
+using SettingsStoreTest = EngineTest;
+
+TEST_F(SettingsStoreTest, AFramesChangesAreOnDiskAtItsEnd) {
+    SettingsStore::Current().SetString("name'; DROP TABLE settings; --", "12");
+    SettingsStore::Current().SetInt("launches", 3);
+    EXPECT_EQ(SettingsStore(DataPath() / "settings.db").GetInt("launches", -1), -1);
+
+    Step();
+    const SettingsStore onDisk(DataPath() / "settings.db");
+    EXPECT_EQ(onDisk.GetInt("launches"), 3);
+    EXPECT_EQ(onDisk.GetString("name'; DROP TABLE settings; --"), "12");
+    EXPECT_EQ(onDisk.GetString("launches", "other kind"), "other kind");
+}
+
+TEST_F(SettingsStoreTest, AnUnreadableDatabaseIsKeptAsideAndTheGameStartsFresh) {
+    const std::string garbage(5000, 'x');
+    Quit();
+    WriteFile(DataPath() / "settings.db", garbage);
+    Restart();
+    EXPECT_THAT(Logged(LogLevel::Error), Contains(HasSubstr("settings.db.bad-1")));
+    EXPECT_EQ(ReadFile(DataPath() / "settings.db.bad-1"), garbage);
+
+    SettingsStore::Current().SetInt("launches", 1);
+    Restart();
+    EXPECT_EQ(SettingsStore::Current().GetInt("launches"), 1);
+}
+
+TEST_F(SettingsStoreTest, AFailedWriteIsLoggedOnceAndTriedAgain) {
+    const auto file = DataPath() / "not yet" / "settings.db";
+    SettingsStore store(file);
+    store.SetInt("coins", 5);
+    EXPECT_FALSE(store.Commit());
+    EXPECT_FALSE(store.Commit());
+    EXPECT_THAT(Logged(LogLevel::Error), Contains(HasSubstr("Cannot save")).Times(1));
+
+    std::filesystem::create_directory(file.parent_path());
+    EXPECT_TRUE(store.Commit());
+    EXPECT_EQ(SettingsStore(file).GetInt("coins"), 5);
+}
+
+TEST_F(SettingsStoreTest, ASecondCopyOnTheSameFolderIsRefused) {
+    EXPECT_THAT([&] { DataFolder second(DataPath()); }, ThrowsWith("Another copy of the game"));
+}
+
+TEST_F(SettingsStoreTest, ALogFileStartsAnewAtItsLimit) {
+    CappedFile file(DataPath() / "small.log", 10);
+    for (const char* line : {"one", "two", "three", "four"}) {
+        file.AppendLine(line);
+    }
+    EXPECT_EQ(ReadFile(DataPath() / "small.log.old"), "three\n");
+    EXPECT_EQ(ReadFile(DataPath() / "small.log"), "four\n");
+}
+
+}  // namespace

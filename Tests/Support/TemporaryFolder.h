@@ -1,0 +1,27 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+/// A new, empty folder that is removed with everything in it.
+class TemporaryFolder {
+public:
+    TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    ~TemporaryFolder();
+
+    const std::filesystem::path& Path() const { return _path; }
+
+    /// Writes a file below the folder, and answers its full path.
+    std::filesystem::path Write(const std::filesystem::path& file, std::string_view text) const;
+
+private:
+    std::filesystem::path _path;
+};
+
+/// Empty for a file that does not exist.
+std::string ReadFile(const std::filesystem::path& file);
+
+/// Makes the folders on the way.
+void WriteFile(const std::filesystem::path& file, std::string_view text);
