@@ -1,12 +1,14 @@
 #pragma once
 
+#include "Engine/Core/Enum.h"
+
 /// Names every piece of music and every sound effect. Tools/make_sounds.py makes the clips, and the audio
 /// configuration gives each id its clip, volume and replay lock. An id is music only by being passed to `PlayMusic`.
 enum class Audio : int {
-    NotSet = 0,                     ///< No sound.
+    NotSet = 0,  ///< No sound.
 
-    ___MUSIC___ = 100,              ///< Group marker; has no clip.
-    MenuMusic = 101,                ///< Music: a sunny marimba tune over a strummed guitar.
+    ___MUSIC___ = 100,  ///< Group marker; has no clip.
+    MenuMusic = 101,    ///< Music: a sunny marimba tune over a strummed guitar.
 
     ___SOUND_EFFECT___ = 200,       ///< Group marker; has no clip.
     Click = 201,                    ///< A short wooden button click.
@@ -118,3 +120,6 @@ enum class Audio : int {
     CatSound1 = 307,                ///< A cat's cheerful "mrrp".
     CatSound2 = 308,                ///< A cat's quick, bright meow.
 };
+
+template <>
+inline constexpr int Engine::EnumLimit<Audio> = 320;
