@@ -1,7 +1,11 @@
 #include "Runtime/RuntimeTypes.h"
 
+#include "Runtime/Manager/Data/DataTypes.h"
+
 namespace Zorvane {
 
-void RegisterRuntimeTypes() {}
+void RegisterRuntimeTypes() {
+    RegisterDataTypes();
+}
 
 }  // namespace Zorvane

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <exception>
+#include <string>
+#include <string_view>
+
+#include "Engine/Content/Codec.h"
+#include "Engine/Core/Task.h"
+
+namespace Zorvane {
+
+/// Keeps one JSON record under each key. A record is any type with a codec, as a rule a struct with a `Describe`.
+class IDataManager {
+public:
+    virtual ~IDataManager() = default;
+
+    virtual Engine::Task<> Initialize() = 0;
+
+    /// The record's text; empty for a missing key.
+    virtual std::string GetText(std::string_view key) const = 0;
+    virtual void SetText(std::string_view key, std::string text) = 0;
+
+    /// `defaultValue` applies only to a missing or empty record: a member that the text lacks keeps the value that
+    /// `T` gives it. A text that does not parse throws.
+    template <class T>
+    T Get(std::string_view key, T defaultValue) const {
+        const std::string text = GetText(key);
+        return text.empty() ? std::move(defaultValue) : Engine::FromJsonText<T>(text, Engine::JsonSource::Kind::Record);
+    }
+
+    /// How a service loads its record: as `Get`, but a bad text is logged, kept under "<key>.bad" and replaced by the
+    /// default, so that it cannot break every later launch.
+    template <class T>
+    T Load(std::string_view key, T defaultValue) {
+        try {
+            return Get(key, defaultValue);
+        } catch (const Engine::ContentError& error) {
+            SetAside(key, error);
+            return defaultValue;
+        }
+    }
+
+    template <class T>
+    void Set(std::string_view key, const T& value) {
+        SetText(key, Engine::ToJsonText(value));
+    }
+
+private:
+    void SetAside(std::string_view key, const std::exception& error);
+};
+
+}  // namespace Zorvane
