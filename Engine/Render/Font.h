@@ -1,0 +1,48 @@
+#pragma once
+
+#include <unordered_map>
+
+#include "Engine/Core/Math.h"
+#include "Engine/Render/Texture2D.h"
+
+struct _TTF_Font;
+
+namespace Engine {
+
+/// The game's typeface. Its measures are in ems (fractions of the font size), y up from the baseline. It needs no
+/// graphics.
+class Font {
+public:
+    struct Glyph {
+        float advance = 0;
+        Rect box;  ///< Round its ink, from the pen; empty for a space.
+    };
+
+    /// A white glyph, and the box that the picture covers.
+    struct GlyphPicture {
+        Texture2D picture;
+        Rect box;
+    };
+
+    Font();
+    Font(const Font&) = delete;
+    ~Font();
+
+    static Font& Current();
+
+    float LineHeight() const;
+    float Ascent() const;
+    float CapitalHeight();
+
+    const Glyph& GlyphOf(char32_t character);
+
+    /// `outline` grows the glyph by that many pixels all round.
+    GlyphPicture Rasterize(char32_t character, int pixelSize, int outline);
+
+private:
+    _TTF_Font* _measuring = nullptr;
+    _TTF_Font* _drawing = nullptr;
+    std::unordered_map<char32_t, Glyph> _glyphs;
+};
+
+}  // namespace Engine

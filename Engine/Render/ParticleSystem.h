@@ -1,0 +1,118 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <random>
+#include <vector>
+
+#include "Engine/Render/Gradient.h"
+#include "Engine/Render/Renderer.h"
+#include "Engine/Render/Sprite.h"
+
+namespace Engine {
+
+/// A number picked anew for each particle. In JSON, [least, greatest] or just a number.
+struct FloatRange {
+    float min = 0;
+    float max = 0;
+};
+
+template <>
+struct Codec<FloatRange> {
+    static void Read(FloatRange& value, const JsonReader& reader);
+};
+
+/// Throws out small sprites. Every member of the first private block is a field, named without its underscore. Lengths
+/// are in the object's local units (so under a canvas, scale the object by about 100), angles in degrees.
+///
+///     "ParticleSystem": {"sprites": ["./drop.svg"], "burst": 12, "speed": [3, 6], "spread": 90, "gravity": [0, -14]}
+class ParticleSystem : public Renderer {
+public:
+    static void Describe(TypeBuilder<ParticleSystem>& type);
+
+    /// Starts to emit from the beginning, unless it is emitting. These three also reach the systems below its object.
+    void Play();
+    /// Ends the emission; the particles live on.
+    void Stop();
+    void Clear();
+
+    bool IsEmitting() const { return _emitting; }
+    /// Emitting, or some particles are still alive; here or in a system below.
+    bool IsPlaying() const;
+    bool IsStopped() const { return !IsPlaying(); }
+    int ParticleCount() const { return static_cast<int>(_particles.size()); }
+
+    /// Called each time it has played to its end.
+    void SetStoppedCallback(std::function<void()> callback) { _onStopped = std::move(callback); }
+
+    const ParticleColor& StartColor() const { return _startColor; }
+    void SetStartColor(ParticleColor color) { _startColor = std::move(color); }
+    const std::optional<ParticleColor>& ColorOverLifetime() const { return _colorOverLifetime; }
+    void SetColorOverLifetime(std::optional<ParticleColor> color) { _colorOverLifetime = std::move(color); }
+
+    void Draw(Painter& painter) const override;
+
+protected:
+    void OnEnabled() override;
+    void OnDisabled() override;
+    void OnLateUpdate() override;
+
+private:
+    std::vector<std::shared_ptr<Sprite>> _sprites;  ///< Each particle takes one; without any it is a square.
+    bool _playOnEnable = true;
+    bool _loop = false;
+    bool _destroyWhenStopped = false;  ///< Destroys its object once it has played to its end.
+    float _duration = 1;               ///< Seconds of emission, or of one loop.
+    int _burst = 0;                    ///< Particles at the start of each loop.
+    float _rate = 0;                   ///< Particles a second.
+    int _maxParticles = 500;
+    Vector2 _area{0};       ///< The size of the box in which they start.
+    float _direction = 90;  ///< Anticlockwise from the right.
+    float _spread = 360;    ///< The width of the fan round that direction.
+    FloatRange _lifetime{1, 1};
+    FloatRange _speed{2, 2};
+    FloatRange _size{0.3f, 0.3f};  ///< The sprite's longer side.
+    FloatRange _rotation;
+    FloatRange _spin;     ///< Degrees a second.
+    FloatRange _flutter;  ///< Tumbles a second, as of falling paper.
+    Vector2 _gravity{0};
+    float _drag = 0;                       ///< The rate at which speed decays, per second.
+    bool _alignToVelocity = false;         ///< Turns the sprite's top the way it flies.
+    bool _worldSpace = false;              ///< Particles stay behind when the object moves.
+    std::vector<float> _sizeOverLifetime;  ///< Factors, evenly spaced over the life.
+    ParticleColor _startColor;
+    std::optional<ParticleColor> _colorOverLifetime;  ///< Multiplies the start colour.
+
+    struct Particle {
+        Vector2 origin;  ///< Where the object was in the world at its birth.
+        Vector2 position;
+        Vector2 velocity;
+        float age;
+        float lifetime;
+        float size;
+        float rotation;
+        float spin;
+        float flutter;
+        float chance;  ///< 0..1; picks its sprite and its colour over the lifetime.
+        Color color;
+    };
+
+    void Check() const;
+    void Start();
+    void Emit(float seconds);
+    void Spawn(int count);
+    void Move(float seconds);
+    float Pick(FloatRange range);
+    float SizeFactor(float life) const;
+
+    std::vector<Particle> _particles;
+    std::minstd_rand _random;  ///< Its own, so that decoration never changes the game's draws.
+    std::function<void()> _onStopped;
+    bool _emitting = false;
+    bool _running = false;  ///< From `Play` until the end has been reported.
+    bool _burstDue = false;
+    float _time = 0;
+    float _owed = 0;  ///< The fraction of a particle that the rate has not yet paid out.
+};
+
+}  // namespace Engine
