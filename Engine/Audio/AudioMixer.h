@@ -1,0 +1,65 @@
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Engine/Audio/AudioDevice.h"
+#include "Engine/Core/System.h"
+
+namespace Engine {
+
+class AudioSource;
+
+/// Everything that the audio sources are playing. It is silent until it is given a device, as a window does:
+///
+///     AudioMixer::Current().SetDevice(AudioDevice::OpenDefault());
+class AudioMixer : public System {
+public:
+    struct Played {
+        std::string clip;  ///< The file's name without its extension.
+        float volume;      ///< As heard at its start: 0 on a muted source.
+        bool loop;
+    };
+
+    static AudioMixer& Current() { return Shared<AudioMixer>(); }
+
+    /// Null means silence. Loops that are under way start again on the new device.
+    void SetDevice(std::unique_ptr<AudioDevice> device);
+
+    /// The latest few hundred clips that were started, oldest first.
+    const std::deque<Played>& History() const { return _history; }
+    void ClearHistory() { _history.clear(); }
+
+    void OnPhase(FramePhase phase) override;
+    void OnApplicationPause(bool paused) override;
+
+private:
+    friend class AudioSource;
+
+    struct Voice {
+        const AudioSource* source;  ///< It stops its voices when it is disabled.
+        std::shared_ptr<AudioClip> clip;
+        float volumeScale = 1;
+        bool oneShot = false;
+        bool loop = false;
+        bool paused = false;
+        float elapsed = 0;
+        std::unique_ptr<AudioDevice::Playback> playback;
+
+        float Volume() const;
+        bool IsFinished() const;
+    };
+
+    void Start(Voice voice);
+    void Connect(Voice& voice);
+    /// Tells the device of the voices' volumes and pauses.
+    void Refresh();
+
+    std::unique_ptr<AudioDevice> _device;
+    std::vector<Voice> _voices;
+    std::deque<Played> _history;
+};
+
+}  // namespace Engine

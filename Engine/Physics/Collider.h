@@ -1,0 +1,105 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "Engine/Physics/Shape.h"
+#include "Engine/Scene/Component.h"
+
+namespace Engine {
+
+class Rigidbody;
+
+/// An area in the x-y plane that follows its object's transform. While enabled it is found by queries and reports
+/// contacts (see ContactListeners.h). It moves with the nearest `Rigidbody` on or above its object, and needs none.
+///
+/// A collider whose measures are left out takes them from the first picture that its object's sprite renderer shows.
+class Collider : public Component {
+public:
+    static void Describe(TypeBuilder<Collider>& type);
+
+    /// A trigger reports what overlaps it and stops nothing.
+    bool IsTrigger() const { return _isTrigger; }
+    void SetTrigger(bool trigger) { _isTrigger = trigger; }
+
+    float Bounciness() const { return _bounciness; }
+    float Friction() const { return _friction; }
+
+    /// Null when there is none.
+    Rigidbody* Body() const;
+
+    // These see the transform as it is now, and answer also while the collider is disabled.
+
+    /// The box around it in the world, flat, at its object's z.
+    Bounds GetBounds() const;
+    bool OverlapsPoint(Vector2 point) const;
+    bool Overlaps(const Shape& shape) const;
+    bool Overlaps(const Collider& other) const;
+    const std::vector<Shape>& WorldShapes() const;
+
+protected:
+    /// In the object's space, before the offset. Empty while there is nothing to take the measures from.
+    virtual std::vector<Shape> BuildShapes() const = 0;
+    void InvalidateShapes() { _localShapes.clear(); }
+
+    void OnEnabled() override;
+    void OnDisabled() override;
+
+private:
+    void Refresh() const;
+
+    Vector2 _offset{0};
+    bool _isTrigger = false;
+    float _bounciness = 0;   ///< 0..1. Of two that meet, the greater counts.
+    float _friction = 0.4f;  ///< 0 is ice. Of two that meet, the geometric mean counts.
+
+    mutable std::vector<Shape> _localShapes;
+    mutable std::vector<Shape> _worldShapes;
+    mutable Rect _worldExtent;
+    mutable std::uint32_t _transformVersion = 0;
+};
+
+/// `{"size": [2, 1], "offset": [0, 0.5]}`, or `{}` for the picture's rectangle.
+class BoxCollider : public Collider {
+public:
+    static void Describe(TypeBuilder<BoxCollider>& type);
+
+    void SetSize(Vector2 size);
+
+private:
+    std::vector<Shape> BuildShapes() const override;
+
+    std::optional<Vector2> _size;
+};
+
+/// `{"radius": 0.5}`, or `{}` for the circle that spans the picture's longer side.
+class CircleCollider : public Collider {
+public:
+    static void Describe(TypeBuilder<CircleCollider>& type);
+
+    void SetRadius(float radius);
+
+private:
+    std::vector<Shape> BuildShapes() const override;
+
+    std::optional<float> _radius;
+};
+
+/// `{"paths": [[[0, 0], [2, 0], [0, 1]]]}`, or `{}` for the picture's outline. Each path is a filled polygon, which
+/// may be concave.
+class PolygonCollider : public Collider {
+public:
+    using Path = std::vector<Vector2>;
+
+    static void Describe(TypeBuilder<PolygonCollider>& type);
+
+    void SetPaths(std::vector<Path> paths);
+
+private:
+    std::vector<Shape> BuildShapes() const override;
+
+    std::optional<std::vector<Path>> _paths;
+};
+
+}  // namespace Engine

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "Engine/Scene/Component.h"
+
+namespace Engine {
+
+enum class BodyType {
+    Dynamic,    ///< Moved by gravity, forces and collisions.
+    Kinematic,  ///< Moved only by its velocity.
+    Static,
+};
+
+/// Lets the physics move its object, with the colliders on and below it. The transform stays in charge: placing the
+/// object places the body. Switching it off takes its motion away.
+class Rigidbody : public Component {
+public:
+    static void Describe(TypeBuilder<Rigidbody>& type);
+
+    BodyType GetBodyType() const { return _bodyType; }
+    /// A body that changes to another type than dynamic comes to rest.
+    void SetBodyType(BodyType type);
+
+    /// A body that is not simulated keeps its place and its velocity, and its colliders are as if disabled.
+    bool IsSimulated() const { return _simulated; }
+    void SetSimulated(bool simulated) { _simulated = simulated; }
+
+    float GravityScale() const { return _gravityScale; }
+    void SetGravityScale(float scale) { _gravityScale = scale; }
+
+    Vector2 Velocity() const { return _velocity; }
+    void SetVelocity(Vector2 velocity) { _velocity = velocity; }
+
+    /// Pushes during the next step only: a force of 60 adds 1 unit a second to a mass of 1.
+    void AddForce(Vector2 force) { _force += force; }
+
+    /// Its object's world position and angle about z, in degrees.
+    Vector2 Position() const { return Owner().Position(); }
+    void SetPosition(Vector2 position);
+    void SetRotation(float degrees);
+
+protected:
+    void OnEnabled() override;
+    void OnDisabled() override;
+
+private:
+    friend class Dynamics;
+
+    void Validate() const;
+    void Halt();
+
+    BodyType _bodyType = BodyType::Dynamic;
+    bool _simulated = true;
+    bool _freezeRotation = false;
+    float _mass = 1;
+    float _gravityScale = 1;
+    float _linearDrag = 0;
+    float _angularDrag = 0.05f;
+    Vector2 _velocity{0};        ///< Units a second.
+    float _angularVelocity = 0;  ///< Degrees a second, anticlockwise.
+    Vector2 _force{0};
+};
+
+}  // namespace Engine

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "Engine/Core/Math.h"
+
+namespace Engine {
+
+/// A convex piece of a collider, edges included: a circle (one point and a radius), a triangle or a quadrilateral.
+struct Shape {
+    static Shape Circle(Vector2 center, float radius) { return {{center}, 1, radius}; }
+    static Shape Box(const Rect& rect);
+
+    /// Cuts a simple polygon, concave or not and wound either way, into triangles.
+    static std::vector<Shape> Triangulate(std::vector<Vector2> outline);
+
+    std::span<const Vector2> Points() const { return {points.data(), count}; }
+    bool IsCircle() const { return count == 1; }
+
+    /// A circle stays a circle, and grows by the larger of the two scales.
+    Shape Transformed(const Matrix4& matrix) const;
+    Rect Extent() const;
+    bool Overlaps(const Shape& other) const;
+
+    /// How far a ray with a unit direction travels before it is in the shape.
+    std::optional<float> Raycast(Vector2 origin, Vector2 direction) const;
+
+    std::array<Vector2, 4> points{};
+    std::size_t count = 0;
+    float radius = 0;
+};
+
+}  // namespace Engine
