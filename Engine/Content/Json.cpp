@@ -200,7 +200,8 @@ void JsonReader::ReadFields(void* object, const Type& type) const {
 
 const Type& JsonReader::PickType(const Type& declared) const {
     if (!Has(TypeKey) || _source->kind == JsonSource::Kind::Record) {
-        if (!declared.CanCreate()) {
+        const bool isBareInterface = declared.Bases().empty() && declared.Fields().empty();
+        if (!declared.CanCreate() || isBareInterface) {
             Fail(fmt::format("expected an object whose \"$type\" names a kind of {}", declared.FullName()));
         }
         return declared;
