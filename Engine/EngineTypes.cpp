@@ -1,7 +1,11 @@
 #include "Engine/EngineTypes.h"
 
+#include "Engine/TileMap/TileMapTypes.h"
+
 namespace Engine {
 
-void RegisterEngineTypes() {}
+void RegisterEngineTypes() {
+    RegisterTileMapTypes();
+}
 
 }  // namespace Engine

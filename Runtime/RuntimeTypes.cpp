@@ -1,10 +1,12 @@
 #include "Runtime/RuntimeTypes.h"
 
 #include "Runtime/Manager/Data/DataTypes.h"
+#include "Runtime/Map/MapTypes.h"
 
 namespace Zorvane {
 
 void RegisterRuntimeTypes() {
+    RegisterMapTypes();
     RegisterDataTypes();
 }
 
