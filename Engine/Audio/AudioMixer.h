@@ -6,11 +6,10 @@
 #include <vector>
 
 #include "Engine/Audio/AudioDevice.h"
+#include "Engine/Audio/AudioSource.h"
 #include "Engine/Core/System.h"
 
 namespace Engine {
-
-class AudioSource;
 
 /// Everything that the audio sources are playing. It is silent until it is given a device, as a window does:
 ///
@@ -39,13 +38,14 @@ private:
     friend class AudioSource;
 
     struct Voice {
-        const AudioSource* source;  ///< It stops its voices when it is disabled.
+        Ref<const AudioSource> source;
         std::shared_ptr<AudioClip> clip;
         float volumeScale = 1;
         bool oneShot = false;
         bool loop = false;
         bool paused = false;
-        float elapsed = 0;
+        float length = 0;
+        float elapsed = 0;  ///< Ends a voice that no device is playing.
         std::unique_ptr<AudioDevice::Playback> playback;
 
         float Volume() const;
@@ -54,6 +54,7 @@ private:
 
     void Start(Voice voice);
     void Connect(Voice& voice);
+    void SetPaused(const AudioSource& source, bool paused);
     /// Tells the device of the voices' volumes and pauses.
     void Refresh();
 
