@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Scene/Component.h"
+#include "Engine/Render/Renderer.h"
 
 namespace Engine {
 
@@ -8,21 +8,25 @@ namespace Engine {
 /// parents first and in order, and canvases by "order". A canvas inside another only gives its tree an order of its
 /// own.
 ///
-/// With "behindWorld": true it is a backdrop: the world is drawn over it, and it keeps no press from colliders.
-class Canvas : public Component {
+/// With "behindWorld": true it is a backdrop: the main camera draws it before the sprites, and it keeps no press from
+/// colliders.
+class Canvas : public Renderer {
 public:
     static void Describe(TypeBuilder<Canvas>& type);
 
     int Order() const { return _order; }
-    void SetOrder(int order) { _order = order; }
+    void SetOrder(int order);
     bool IsBehindWorld() const { return _behindWorld; }
-    void SetBehindWorld(bool behindWorld) { _behindWorld = behindWorld; }
+    void SetBehindWorld(bool behindWorld);
 
     /// Screen pixels per canvas unit: what its `CanvasScaler` says, or 1 without one.
     float ScaleFactor() const;
 
     /// Follows the screen and the scaler. The engine calls it when either changes.
     void FitScreen();
+
+    void Draw(Painter& painter) const override;
+    bool IsOverlay() const override { return !_behindWorld; }
 
 protected:
     void OnCreated() override;
