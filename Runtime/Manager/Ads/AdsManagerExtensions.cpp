@@ -104,7 +104,8 @@ Task<Result<>> WaitForLoad(IAdsManager& manager, AdFormat format, float timeOut)
     };
     const auto subscription = manager.AddObserver(std::move(observer));
     const ScopeExit unsubscribe([&] { subscription->Dispose(); });
-    TaskExtensions::AddTimeOut(outcome.GetTask(), timeOut, [outcome] { outcome.TrySetResult(Result<>::Fail("Time out")); });
+    TaskExtensions::AddTimeOut(outcome.GetTask(), timeOut,
+                               [outcome] { outcome.TrySetResult(Result<>::Fail("Time out")); });
     co_return co_await outcome.GetTask();
 }
 

@@ -12,9 +12,9 @@ void AddCommand(IConsoleManager& manager, std::string description, std::function
 }
 
 void AddCommand(IConsoleManager& manager, std::string description, std::function<Task<>(std::string)> action) {
-    manager.AddCommand(std::move(description), 1, [action = std::move(action)](const std::vector<std::string>& arguments) {
-        return action(arguments.at(0));
-    });
+    manager.AddCommand(
+        std::move(description), 1,
+        [action = std::move(action)](const std::vector<std::string>& arguments) { return action(arguments.at(0)); });
 }
 
 }  // namespace Zorvane::ConsoleManagerExtensions

@@ -15,10 +15,11 @@ Task<bool> AppLovinInitializer::Initialize() {
     if (!_initializer) {
         const TaskSource<bool> started;
         _initializer = started.GetTask();
-        MaxSdkCallbacks::OnSdkInitializedEvent().Subscribe(weak_from_this(), [this, started](const SdkConfiguration& configuration) {
-            MaxSdkCallbacks::OnSdkInitializedEvent().Unsubscribe(this);
-            started.TrySetResult(configuration.IsSuccessfullyInitialized);
-        });
+        MaxSdkCallbacks::OnSdkInitializedEvent().Subscribe(
+            weak_from_this(), [this, started](const SdkConfiguration& configuration) {
+                MaxSdkCallbacks::OnSdkInitializedEvent().Unsubscribe(this);
+                started.TrySetResult(configuration.IsSuccessfullyInitialized);
+            });
         MaxSdk::InitializeSdk();
     }
     return *_initializer;
