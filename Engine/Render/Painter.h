@@ -16,7 +16,7 @@ struct TextLayout;
 struct TextureRegion;
 
 /// What renderers draw with. Shapes are given in a local space and appear in the order of the calls; a null sprite is
-/// plain white. Pictures are rasterised to suit the size at which they come out.
+/// plain white, and a rectangle with its ends swapped mirrors the picture. Pictures are rasterised to suit the size at which they come out.
 class Painter {
 public:
     /// Bottom left, top left, top right, bottom right.
@@ -61,9 +61,9 @@ public:
 private:
     Vector2 ToTarget(Vector2 local) const { return _origin + _xAxis * local.x + _yAxis * local.y; }
     Rect TargetBox(Rect rect) const;
+    float Magnification(Vector2 localSize) const;
     bool IsVisible(Rect rect, Color color) const;
     Rect Filled(Rect part) const;
-    TextureRegion RegionFor(const Sprite* sprite, Vector2 unitsPerPixel);
     TextureRegion RegionFor(const Sprite* sprite, Rect rect);
     void DrawGlyphs(const TextLayout& layout, Color color, bool outlines);
     void AddRect(const TextureRegion& region, Rect rect, Rect fractions, Color color);

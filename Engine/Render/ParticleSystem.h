@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -98,12 +99,13 @@ private:
     };
 
     void Check() const;
+    std::vector<ParticleSystem*> Family() const;
     void Start();
     void Emit(float seconds);
     void Spawn(int count);
     void Move(float seconds);
     float Pick(FloatRange range);
-    float SizeFactor(float life) const;
+    Matrix4 Placement(const Particle& particle) const;
 
     std::vector<Particle> _particles;
     std::minstd_rand _random;  ///< Its own, so that decoration never changes the game's draws.

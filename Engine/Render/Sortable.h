@@ -28,7 +28,6 @@ protected:
     /// A subclass that overrides these calls them.
     void OnEnabled() override;
     void OnDisabled() override;
-    void OnParentChanged() override;
 
 private:
     friend class Stage;

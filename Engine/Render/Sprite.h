@@ -9,6 +9,7 @@
 #include "Engine/Content/Asset.h"
 #include "Engine/Core/Math.h"
 #include "Engine/Core/Screen.h"
+#include "Engine/Render/SvgDocument.h"
 #include "Engine/Render/Texture2D.h"
 
 namespace Engine {
@@ -48,8 +49,11 @@ public:
     /// the pivot. Traced when first asked for; it needs no graphics.
     const std::vector<std::vector<Vector2>>& Outline() const;
 
-    /// The picture at `scale` times its pixel size, which is rounded. One made from a texture is answered as it is.
-    Texture2D Rasterize(float scale) const;
+    /// The picture stretched to that many pixels.
+    Texture2D Rasterize(Vector2Int size) const;
+
+    /// Its pixel size times `scale`, in whole pixels.
+    Vector2Int SizeAt(float scale) const;
 
     /// What it was made from; null for an SVG picture.
     const Texture2D* Texture() const { return _texture ? &*_texture : nullptr; }
@@ -59,7 +63,7 @@ public:
 
 private:
     std::uint64_t _id;
-    std::optional<AssetFile> _file;
+    std::optional<SvgDocument> _svg;
     std::optional<Texture2D> _texture;
     Vector2 _pixelSize{0};
     Vector2 _pivot{0.5f};

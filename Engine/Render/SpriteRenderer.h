@@ -36,10 +36,11 @@ public:
     void Draw(Painter& painter) const override;
     Rect LocalBounds() const override;
 
-private:
-    Rect UnflippedRect() const;
-    Vector2 FlipScale() const { return {_flipX ? -1 : 1, _flipY ? -1 : 1}; }
+protected:
+    /// From the picture's bottom left to its top right, so reversed along a flipped axis.
+    Rect PictureRect() const;
 
+private:
     std::shared_ptr<Sprite> _sprite;
     Color _color;
     bool _flipX = false;

@@ -8,6 +8,8 @@
 
 #include "Engine/Core/Math.h"
 
+struct SDL_Surface;
+
 namespace Engine {
 
 struct Pixel {
@@ -18,9 +20,12 @@ struct Pixel {
 
     static Pixel From(Color color);
     Color ToColor() const { return Color{1.0f * r, 1.0f * g, 1.0f * b, 1.0f * a} * (1.0f / 255); }
-    Pixel Premultiplied() const;
+    Pixel Premultiplied() const { return a == 255 ? *this : Pixel{Scale(r, a), Scale(g, a), Scale(b, a), a}; }
     Pixel Unpremultiplied() const;
     bool operator==(const Pixel&) const = default;
+
+    /// The product of two channels.
+    static std::uint8_t Scale(std::uint8_t value, std::uint8_t by) { return (value * by + 127) / 255; }
 };
 
 /// A 32-bit picture in main memory, not premultiplied. As on the screen, (0, 0) is its bottom left.
@@ -34,8 +39,8 @@ public:
     /// Reads a PNG or JPEG file, or an SVG file at its own size.
     static Texture2D Load(const std::filesystem::path& file);
 
-    /// Rasterises an SVG document, undistorted, to the largest size that fits into `size`.
-    static Texture2D FromSvg(const std::string& svg, Vector2Int size);
+    /// Copies a surface, and frees it. Null throws the library's last error.
+    static Texture2D FromSurface(SDL_Surface* surface);
 
     Vector2Int Size() const { return _size; }
     int Width() const { return _size.x; }
@@ -48,6 +53,12 @@ public:
     /// Row by row from the bottom.
     std::span<Pixel> Pixels() { return _pixels; }
     std::span<const Pixel> Pixels() const { return _pixels; }
+
+    /// The pixel at a place given as fractions of the size; the nearest one for a place outside.
+    Pixel Sample(Vector2 fractions) const;
+
+    /// A copy of a part, which must lie within it.
+    Texture2D Cropped(Vector2Int corner, Vector2Int size) const;
 
     /// The ever smaller copies down to one pixel, if it has them. It is then drawn with trilinear filtering.
     const std::vector<Texture2D>& MipMaps() const { return _mipMaps; }

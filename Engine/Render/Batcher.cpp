@@ -1,0 +1,213 @@
+#include "Engine/Render/Batcher.h"
+
+#include <GLES3/gl3.h>
+
+namespace Engine {
+namespace {
+
+constexpr std::size_t MostQuads = 16384;  // As many as 16-bit indices reach.
+constexpr int LastStencilValue = 255;
+
+constexpr const char* VertexShader = R"(
+layout(location = 0) in vec2 position;
+layout(location = 1) in vec2 uv;
+layout(location = 2) in vec4 color;
+uniform vec2 pixelSize;
+out vec2 pictureUv;
+flat out vec4 tint;
+
+void main() {
+    pictureUv = uv;
+    tint = color;
+    gl_Position = vec4(position * pixelSize - 1.0, 0.0, 1.0);
+})";
+
+constexpr const char* FragmentShader = R"(
+precision highp float;
+uniform highp sampler2D picture;
+uniform highp sampler2D coverage;
+uniform vec4 coverageRect;
+in vec2 pictureUv;
+flat in vec4 tint;
+out vec4 result;
+
+void main() {
+    result = texture(picture, pictureUv) * tint;
+#ifdef COVERED
+    result *= texture(coverage, (pictureUv - coverageRect.xy) / coverageRect.zw).a;
+#endif
+#ifdef GREY
+    result.rgb = vec3(dot(result.rgb, vec3(0.299, 0.587, 0.114)));
+#endif
+#ifdef CUTOUT
+    if (result.a < 0.5) discard;
+#endif
+})";
+
+GLuint Link(const std::string& switches) {
+    const GLuint program = glCreateProgram();
+    for (const auto& [kind, body] : {std::pair{GL_VERTEX_SHADER, VertexShader}, {GL_FRAGMENT_SHADER, FragmentShader}}) {
+        const GLuint shader = glCreateShader(kind);
+        const std::array sources{"#version 300 es\n", switches.c_str(), body};
+        glShaderSource(shader, sources.size(), sources.data(), nullptr);
+        glCompileShader(shader);
+        glAttachShader(program, shader);
+        glDeleteShader(shader);
+    }
+    glLinkProgram(program);
+
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (!linked) {
+        std::array<char, 512> log{};
+        glGetProgramInfoLog(program, log.size(), nullptr, log.data());
+        glDeleteProgram(program);
+        throw std::runtime_error(fmt::format("Cannot build the shaders: {}", log.data()));
+    }
+    return program;
+}
+
+void Switch(GLenum feature, bool on) {
+    (on ? glEnable : glDisable)(feature);
+}
+
+void DescribeAttribute(GLuint index, GLint size, GLenum type, std::size_t offset) {
+    glEnableVertexAttribArray(index);
+    glVertexAttribPointer(index, size, type, type == GL_UNSIGNED_BYTE, sizeof(Batcher::Vertex),
+                          reinterpret_cast<const void*>(offset));  // NOLINT(performance-no-int-to-ptr)
+}
+
+}  // namespace
+
+Batcher::Batcher() {
+    std::vector<GLushort> indices;
+    for (std::size_t quad = 0; quad < MostQuads; ++quad) {
+        for (const int corner : {0, 1, 2, 0, 2, 3}) {
+            indices.push_back(quad * 4 + corner);
+        }
+    }
+    glGenVertexArrays(1, &_vertexArray);
+    glBindVertexArray(_vertexArray);
+    glGenBuffers(2, _buffers.data());
+    glBindBuffer(GL_ARRAY_BUFFER, _buffers[0]);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _buffers[1]);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(std::as_bytes(std::span(indices))), indices.data(), GL_STATIC_DRAW);
+    DescribeAttribute(0, 2, GL_FLOAT, offsetof(Vertex, position));
+    DescribeAttribute(1, 2, GL_FLOAT, offsetof(Vertex, uv));
+    DescribeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+}
+
+Batcher::~Batcher() {
+    for (const auto& [switches, program] : _programs) {
+        glDeleteProgram(program.name);
+    }
+    glDeleteBuffers(2, _buffers.data());
+    glDeleteVertexArrays(1, &_vertexArray);
+}
+
+void Batcher::Begin(unsigned framebuffer, Vector2Int size, Color background) {
+    _quads.clear();
+    _next = {};
+    _size = size;
+    _stencilValue = LastStencilValue;
+    _drawCalls = 0;
+    _quadCount = 0;
+
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(0, 0, size.x, size.y);
+    glBindVertexArray(_vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, _buffers[0]);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_DITHER);
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    const Color premultiplied = background.WithAlpha(1) * background.a;
+    glClearColor(premultiplied.r, premultiplied.g, premultiplied.b, premultiplied.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void Batcher::Add(const std::array<Vertex, 4>& quad) {
+    if (_next != _pending || _quads.size() == MostQuads) {
+        Flush();
+        _pending = _next;
+    }
+    _quads.push_back(quad);
+}
+
+void Batcher::Flush() {
+    if (_quads.empty()) {
+        return;
+    }
+    Apply(_pending);
+    glBufferData(GL_ARRAY_BUFFER, std::ssize(std::as_bytes(std::span(_quads))), _quads.data(), GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(_quads.size() * 6), GL_UNSIGNED_SHORT, nullptr);
+    ++_drawCalls;
+    _quadCount += static_cast<int>(_quads.size());
+    _quads.clear();
+}
+
+void Batcher::NewStencil() {
+    Flush();
+    if (_stencilValue == LastStencilValue) {
+        glDisable(GL_SCISSOR_TEST);
+        glClear(GL_STENCIL_BUFFER_BIT);
+        _stencilValue = 0;
+    }
+    ++_stencilValue;
+}
+
+Texture2D Batcher::ReadBack() {
+    Flush();
+    Texture2D picture(_size);
+    glReadPixels(0, 0, _size.x, _size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.Pixels().data());
+    for (Pixel& pixel : picture.Pixels()) {
+        pixel = pixel.Unpremultiplied();
+    }
+    return picture;
+}
+
+const Batcher::Program& Batcher::ProgramFor(const State& state) {
+    const std::string switches = std::string(state.coverage ? "#define COVERED\n" : "") +
+                                 (state.grey ? "#define GREY\n" : "") +
+                                 (state.stencil == Stencil::Write ? "#define CUTOUT\n" : "");
+    if (!_programs.contains(switches)) {
+        const GLuint name = Link(switches);
+        glUseProgram(name);
+        glUniform1i(glGetUniformLocation(name, "coverage"), 1);
+        _programs[switches] = {name, glGetUniformLocation(name, "pixelSize"),
+                               glGetUniformLocation(name, "coverageRect")};
+    }
+    return _programs[switches];
+}
+
+void Batcher::Apply(const State& state) {
+    const Program& program = ProgramFor(state);
+    glUseProgram(program.name);
+    glUniform2f(program.pixelSize, 2 / Vector2(_size).x, 2 / Vector2(_size).y);
+    if (state.coverage) {
+        const Rect& uv = state.coverage->uv;
+        glUniform4f(program.coverageRect, uv.min.x, uv.min.y, uv.Size().x, uv.Size().y);
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, state.coverage->texture);
+        glActiveTexture(GL_TEXTURE0);
+    }
+    glBindTexture(GL_TEXTURE_2D, state.texture);
+    glBlendEquation(state.blend == BlendMode::Max ? GL_MAX : GL_FUNC_ADD);
+
+    Switch(GL_SCISSOR_TEST, state.clip.has_value());
+    if (state.clip) {
+        const Vector2Int min = glm::round(state.clip->min);
+        const Vector2Int max = glm::round(state.clip->max);
+        glScissor(min.x, min.y, std::max(0, max.x - min.x), std::max(0, max.y - min.y));
+    }
+
+    const bool writing = state.stencil == Stencil::Write;
+    Switch(GL_STENCIL_TEST, state.stencil != Stencil::Off);
+    glColorMask(!writing, !writing, !writing, !writing);
+    glStencilOp(GL_KEEP, GL_KEEP, writing ? GL_REPLACE : GL_KEEP);
+    const GLenum test = state.stencil == Stencil::Inside ? GL_EQUAL : GL_NOTEQUAL;
+    glStencilFunc(writing ? GL_ALWAYS : test, _stencilValue, 0xff);
+}
+
+}  // namespace Engine

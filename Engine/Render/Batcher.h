@@ -1,0 +1,90 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Engine/Render/Material.h"
+#include "Engine/Render/Texture2D.h"
+
+namespace Engine {
+
+/// A rectangle of a texture on the graphics side.
+struct TextureRegion {
+    unsigned texture = 0;
+    Rect uv{{0, 0}, {1, 1}};
+
+    bool operator==(const TextureRegion&) const = default;
+};
+
+/// Gathers quads and draws them in as few calls as their states allow.
+class Batcher {
+public:
+    struct Vertex {
+        Vector2 position;  ///< In the target's pixels.
+        Vector2 uv;
+        Pixel color;  ///< Premultiplied.
+    };
+
+    enum class Stencil { Off, Write, Inside, Outside };
+
+    struct State {
+        unsigned texture = 0;
+        bool grey = false;
+        BlendMode blend = BlendMode::Normal;
+        Stencil stencil = Stencil::Off;
+        std::optional<Rect> clip;
+        /// A texture whose alpha multiplies the picture, and the region of the picture that it is stretched over.
+        std::optional<TextureRegion> coverage;
+
+        bool operator==(const State&) const = default;
+    };
+
+    Batcher();
+    Batcher(const Batcher&) = delete;
+    ~Batcher();
+
+    /// Starts a picture in that framebuffer; 0 is the window.
+    void Begin(unsigned framebuffer, Vector2Int size, Color background);
+
+    /// For the quads that follow. Changing it costs a draw call only if a quad is then added.
+    State& NextState() { return _next; }
+
+    /// The corners go round the quad.
+    void Add(const std::array<Vertex, 4>& quad);
+    void Flush();
+
+    /// Empties the stencil for the quads that follow.
+    void NewStencil();
+
+    Texture2D ReadBack();
+
+    /// Since `Begin`.
+    int DrawCalls() const { return _drawCalls; }
+    int Quads() const { return _quadCount; }
+
+private:
+    struct Program {
+        unsigned name;
+        int pixelSize;
+        int coverageRect;
+    };
+
+    const Program& ProgramFor(const State& state);
+    void Apply(const State& state);
+
+    State _next;
+    State _pending;
+    std::vector<std::array<Vertex, 4>> _quads;
+    std::map<std::string, Program> _programs;  ///< By their switches.
+    unsigned _vertexArray = 0;
+    std::array<unsigned, 2> _buffers{};
+    Vector2Int _size{0};
+    int _stencilValue = 0;  ///< Each new stencil takes the next value, which spares clearing the buffer.
+    int _drawCalls = 0;
+    int _quadCount = 0;
+};
+
+}  // namespace Engine

@@ -1,0 +1,118 @@
+#include "Engine/Render/Device.h"
+
+#include "Engine/Core/Screen.h"
+#include "Engine/Render/Camera.h"
+#include "Engine/Render/Geometry.h"
+#include "Engine/Render/GlContext.h"
+#include "Engine/Render/Painter.h"
+#include "Engine/Render/SpriteMask.h"
+
+namespace Engine {
+namespace {
+
+GlContext& OpenContext() {
+    auto& context = Shared<GlContext>();
+    context.EnsureOpen();
+    return context;
+}
+
+/// Errs towards yes for a renderer that does not tell its bounds.
+bool MayOverlap(const SpriteMask& mask, const Renderer& renderer) {
+    using namespace Geometry;
+    const Rect bounds = renderer.LocalBounds();
+    return IsEmpty(bounds) || !IsEmpty(Intersection(Transformed(mask.GetSprite()->LocalRect(), mask.Owner().LocalToWorld()),
+                                                    Transformed(bounds, renderer.Owner().LocalToWorld())));
+}
+
+}  // namespace
+
+Device::Device() : _context(OpenContext()) {}
+
+Graphics::FrameStats Device::DrawFrame() {
+    const Vector2Int size = glm::max(Screen::Current().size, 1);
+    const Camera* main = Camera::FindMain();
+    Begin(ScreenFramebuffer(size), size, main ? main->BackgroundColor().WithAlpha(1) : Color{0, 0, 0, 1});
+    for (const Camera* camera : Shared<Stage>().cameras) {
+        DrawWorld(*camera, size);
+    }
+    Painter painter(_batcher, _textures, {Vector2(0), size}, size);
+    Draw(_order.Overlays(), painter, ~0u);
+    _batcher.Flush();
+    _textures.EndFrame();
+    return {_batcher.DrawCalls(), _batcher.Quads(), _textures.RasterizedThisFrame(), _textures.Bytes()};
+}
+
+Texture2D Device::Render(const Camera& camera, Vector2Int size) {
+    const RenderTarget target(size);
+    Begin(target.Framebuffer(), size, camera.BackgroundColor());
+    DrawWorld(camera, size);
+    Texture2D picture = ReadBack();
+    _textures.EndFrame();
+    return picture;
+}
+
+unsigned Device::ScreenFramebuffer(Vector2Int size) {
+    if (_context.ShownWindow()) {
+        return 0;
+    }
+    if (!_offscreen || _offscreen->Size() != size) {
+        _offscreen.emplace(size);
+    }
+    return _offscreen->Framebuffer();
+}
+
+void Device::Begin(unsigned framebuffer, Vector2Int size, Color background) {
+    _order.Sort(Shared<Stage>());
+    _textures.BeginFrame();
+    _batcher.Begin(framebuffer, size, background);
+}
+
+void Device::DrawWorld(const Camera& camera, Vector2Int size) {
+    const Rect view = camera.ViewFor(size);
+    Painter painter(_batcher, _textures, {view.min + camera.ShakeOffset(), view.max + camera.ShakeOffset()}, size);
+    Draw(_order.World(), painter, camera.CullingMask());
+}
+
+void Device::Draw(std::span<const Renderer* const> renderers, Painter& painter, std::uint32_t cullingMask) {
+    _stencilMasks.clear();
+    for (const Renderer* renderer : renderers) {
+        if ((cullingMask >> renderer->Owner().Layer() & 1) == 0) {
+            continue;
+        }
+        Log::Guard([&] {
+            if (ApplyMasks(*renderer, painter)) {
+                painter.SetTransform(renderer->Owner().LocalToWorld());
+                painter.SetMaterial(renderer->GetMaterial());
+                renderer->Draw(painter);
+            }
+        });
+    }
+}
+
+/// Sets the stencil up for the renderer. False when nothing of it can show.
+bool Device::ApplyMasks(const Renderer& renderer, Painter& painter) {
+    Batcher::Stencil& stencil = _batcher.NextState().stencil;
+    stencil = Batcher::Stencil::Off;
+    if (renderer.GetMaskInteraction() == MaskInteraction::None) {
+        return true;
+    }
+    const bool inside = renderer.GetMaskInteraction() == MaskInteraction::VisibleInsideMask;
+    auto masks = _order.MasksFor(renderer);
+    if (std::ranges::none_of(masks, [&](const SpriteMask* mask) { return MayOverlap(*mask, renderer); })) {
+        return !inside;
+    }
+    if (masks != _stencilMasks) {
+        _batcher.NewStencil();
+        stencil = Batcher::Stencil::Write;
+        painter.SetMaterial({});
+        for (const SpriteMask* mask : masks) {
+            painter.SetTransform(mask->Owner().LocalToWorld());
+            painter.DrawSprite(mask->GetSprite().get(), mask->GetSprite()->LocalRect(), {});
+        }
+        _stencilMasks = std::move(masks);
+    }
+    stencil = inside ? Batcher::Stencil::Inside : Batcher::Stencil::Outside;
+    return true;
+}
+
+}  // namespace Engine

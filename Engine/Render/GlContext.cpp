@@ -1,0 +1,79 @@
+#include "Engine/Render/GlContext.h"
+
+#include <SDL.h>
+
+namespace Engine {
+namespace {
+
+[[noreturn]] void ThrowNoGl() {
+    throw std::runtime_error(fmt::format("OpenGL ES 3 is not available ({})", SDL_GetError()));
+}
+
+}  // namespace
+
+GlContext::~GlContext() {
+    if (_context) {
+        SDL_GL_DeleteContext(_context);
+    }
+    if (_window) {
+        SDL_DestroyWindow(_window);
+    }
+    if (_videoStarted) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+}
+
+void GlContext::ConnectToDisplay() {
+    StartVideo();
+    // Finding no display, SDL falls back on a driver that shows nothing.
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+        throw std::runtime_error("There is no display to open a window on");
+    }
+}
+
+void GlContext::OpenWindow(const std::string& title, Vector2Int size) {
+    ConnectToDisplay();
+    Open(title, size, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    _shown = true;
+}
+
+void GlContext::EnsureOpen() {
+    if (_context) {
+        return;
+    }
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // Nobody would read the quit event that they post.
+    StartVideo();
+    Open({}, {1, 1}, SDL_WINDOW_HIDDEN);
+}
+
+void GlContext::StartVideo() {
+    if (!_videoStarted && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        throw std::runtime_error(fmt::format("There is no display to open a window on ({})", SDL_GetError()));
+    }
+    _videoStarted = true;
+}
+
+void GlContext::Open(const std::string& title, Vector2Int size, std::uint32_t flags) {
+    if (_context) {
+        throw std::logic_error("A window must be opened before anything is drawn");
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_STENCIL_SIZE}) {
+        SDL_GL_SetAttribute(channel, 8);
+    }
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    if (!_window) {
+        _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                                   flags | SDL_WINDOW_OPENGL);
+    }
+    _context = _window ? SDL_GL_CreateContext(_window) : nullptr;
+    if (!_context) {
+        ThrowNoGl();
+    }
+}
+
+}  // namespace Engine

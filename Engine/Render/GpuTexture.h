@@ -1,0 +1,45 @@
+#pragma once
+
+#include <span>
+
+#include "Engine/Render/Texture2D.h"
+
+namespace Engine {
+
+/// A premultiplied picture on the graphics side, filtered linearly.
+class GpuTexture {
+public:
+    /// Its pixels are undefined until they are written. With several levels, it is filtered trilinearly.
+    explicit GpuTexture(Vector2Int size, int levels = 1);
+    GpuTexture(const GpuTexture&) = delete;
+    ~GpuTexture();
+
+    unsigned Name() const { return _name; }
+    Vector2Int Size() const { return _size; }
+    std::size_t Bytes() const { return sizeof(Pixel) * _size.x * _size.y; }
+
+    /// Takes the picture's pixels, which it premultiplies, with their bottom left at `corner`.
+    void Write(Texture2D picture, Vector2Int corner = {0, 0}, int level = 0);
+
+private:
+    unsigned _name = 0;
+    Vector2Int _size;
+};
+
+/// Somewhere other than the window to draw to, with a stencil for masks.
+class RenderTarget {
+public:
+    explicit RenderTarget(Vector2Int size);
+    RenderTarget(const RenderTarget&) = delete;
+    ~RenderTarget();
+
+    unsigned Framebuffer() const { return _framebuffer; }
+    Vector2Int Size() const { return _color.Size(); }
+
+private:
+    GpuTexture _color;
+    unsigned _stencil = 0;
+    unsigned _framebuffer = 0;
+};
+
+}  // namespace Engine

@@ -1,0 +1,65 @@
+#include "Engine/Render/SvgDocument.h"
+
+#include <SDL_image.h>
+
+#include <sstream>
+
+namespace Engine {
+
+SvgDocument::SvgDocument(std::string text)
+    : _text(std::move(text)), _rootStart(_text.find("<svg")), _rootEnd(_text.find('>', _rootStart)) {
+    if (_rootEnd == std::string::npos) {
+        throw std::invalid_argument("not an SVG picture");
+    }
+    if (_text[_rootEnd - 1] == '/') {
+        --_rootEnd;
+    }
+    const auto width = Numbers("width", 1);
+    const auto height = Numbers("height", 1);
+    if (width.empty() || height.empty() || width[0] <= 0 || height[0] <= 0) {
+        throw std::invalid_argument("the picture needs a width and a height");
+    }
+    _size = {width[0], height[0]};
+}
+
+std::vector<float> SvgDocument::Numbers(std::string_view attribute, std::size_t count) const {
+    const auto value = Attribute(attribute);
+    if (!value) {
+        return {};
+    }
+    std::istringstream stream{std::string(*value)};
+    std::vector<float> numbers;
+    for (float number = 0; stream >> number;) {
+        numbers.push_back(number);
+    }
+    if (numbers.size() != count) {
+        throw std::invalid_argument(fmt::format("\"{}\" needs {} numbers", attribute, count));
+    }
+    return numbers;
+}
+
+Texture2D SvgDocument::Rasterize(Vector2Int size) const {
+    // Left to scale by itself, the rasteriser rounds up and leaves a faint last row. Later attributes win.
+    std::string overrides = fmt::format(R"( width="{}" height="{}" preserveAspectRatio="none")", size.x, size.y);
+    if (!Attribute("viewBox")) {
+        overrides += fmt::format(R"( viewBox="0 0 {} {}")", _size.x, _size.y);
+    }
+    const std::string text = std::string(_text).insert(_rootEnd, overrides);
+    const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(
+        SDL_RWFromConstMem(text.data(), static_cast<int>(text.size())), &SDL_RWclose);
+    return Texture2D::FromSurface(IMG_LoadSVG_RW(stream.get()));
+}
+
+std::optional<std::string_view> SvgDocument::Attribute(std::string_view name) const {
+    const std::string_view root = std::string_view(_text).substr(_rootStart, _rootEnd - _rootStart);
+    const std::string key = fmt::format("{}=", name);
+    for (std::size_t at = root.find(key); at != std::string_view::npos; at = root.find(key, at + 1)) {
+        const std::string_view quoted = root.substr(at + key.size());
+        if (std::isspace(static_cast<unsigned char>(root[at - 1])) && !quoted.empty()) {
+            return quoted.substr(1, quoted.find(quoted[0], 1) - 1);
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace Engine

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Engine/Render/Texture2D.h"
+
+namespace Engine {
+
+/// The text of an SVG picture, of which only the root element has been read.
+class SvgDocument {
+public:
+    /// Throws unless there is a root with a width and a height.
+    explicit SvgDocument(std::string text);
+
+    Vector2 Size() const { return _size; }
+
+    /// The numbers in an attribute of the root; none when it is missing. Another count than `count` throws.
+    std::vector<float> Numbers(std::string_view attribute, std::size_t count) const;
+
+    /// The picture stretched to that many pixels.
+    Texture2D Rasterize(Vector2Int size) const;
+
+private:
+    std::optional<std::string_view> Attribute(std::string_view name) const;
+
+    std::string _text;
+    std::size_t _rootStart;
+    std::size_t _rootEnd;  ///< Just after the root's last attribute.
+    Vector2 _size{0};
+};
+
+}  // namespace Engine

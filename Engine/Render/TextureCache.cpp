@@ -1,0 +1,211 @@
+#include "Engine/Render/TextureCache.h"
+
+#include <bit>
+
+#include "Engine/Core/Time.h"
+#include "Engine/Render/Font.h"
+#include "Engine/Render/PixelLayer.h"
+#include "Engine/Render/Sprite.h"
+
+namespace Engine {
+namespace {
+
+constexpr int PageSide = 2048;
+constexpr int LargestInAtlas = 640 * 640;  // Pixels.
+constexpr float LargestRaster = 4096;
+constexpr int LargestGlyph = 400;
+
+/// A page that is not drawn from goes after this long, or at once while the cache is over its budget.
+constexpr double IdleSeconds = 3;
+constexpr std::size_t BudgetBytes = 28 << 20;
+
+/// The power of two at which to rasterise a sprite that is shown at `zoom` times its designed size.
+float StepFor(float zoom) {
+    constexpr float MostStretch = 1.15f;  // Not noticeable, and enough for a pulse.
+    float step = 1.0f / 8;
+    while (step * MostStretch < zoom && step < 8) {
+        step *= 2;
+    }
+    return step;
+}
+
+/// With its edge pixels repeated all round, so that filtering never reaches a neighbour in the atlas.
+Texture2D Extruded(const Texture2D& picture) {
+    Texture2D larger(picture.Size() + 2);
+    for (int y = 0; y < larger.Height(); ++y) {
+        const std::size_t sourceY = std::clamp(y - 1, 0, picture.Height() - 1);
+        const auto from = picture.Pixels().subspan(sourceY * picture.Width(), picture.Width());
+        const auto to = larger.Pixels().subspan(static_cast<std::size_t>(y) * larger.Width(), larger.Width());
+        std::ranges::copy(from, to.begin() + 1);
+        to.front() = from.front();
+        to.back() = from.back();
+    }
+    return larger;
+}
+
+}  // namespace
+
+std::optional<Vector2Int> TextureCache::Page::Allocate(Vector2Int size) {
+    Shelf* best = nullptr;
+    for (Shelf& shelf : shelves) {
+        if (shelf.height >= size.y && shelf.filled + size.x <= PageSide && (!best || shelf.height < best->height)) {
+            best = &shelf;
+        }
+    }
+    const int top = shelves.empty() ? 0 : shelves.back().y + shelves.back().height;
+    const int height = (size.y + 15) / 16 * 16;
+    if ((!best || best->height > 2 * height) && top + height <= PageSide) {
+        best = &shelves.emplace_back(Shelf{top, height});
+    }
+    if (!best) {
+        return std::nullopt;
+    }
+    return Vector2Int(std::exchange(best->filled, best->filled + size.x), best->y);
+}
+
+TextureRegion TextureCache::ForSprite(const Sprite& sprite, float scale) {
+    if (const Texture2D* texture = sprite.Texture()) {
+        const Key key{sprite.Id(), 0};
+        Entry* entry = Find(key);
+        return Use(entry ? *entry : StoreAlone(key, *texture));
+    }
+    const float largest = LargestRaster / std::max(sprite.PixelSize().x, sprite.PixelSize().y);
+    const float rasterScale = std::min(_screenScale * StepFor(scale / _screenScale), largest);
+    const Key key{sprite.Id(), std::bit_cast<std::uint32_t>(rasterScale)};
+    Entry* entry = Find(key);
+    return Use(entry ? *entry : Store(key, sprite.Rasterize(sprite.SizeAt(rasterScale))));
+}
+
+TextureRegion TextureCache::ForLayer(const PixelLayer& layer) {
+    const Key key{layer.Id(), 0};
+    const auto changed = layer.TakeChanges();
+    Entry* entry = Find(key);
+    if (!entry) {
+        return Use(StoreAlone(key, layer.Picture()));
+    }
+    if (changed) {
+        const Vector2Int corner = changed->min;
+        entry->page->texture.Write(layer.Picture().Cropped(corner, changed->Size()), corner);
+    }
+    return Use(*entry);
+}
+
+TextureRegion TextureCache::White() {
+    const Key key{0, 0};
+    Entry* entry = Find(key);
+    return Use(entry ? *entry : Store(key, Texture2D({1, 1}, {255, 255, 255, 255})));
+}
+
+TextureCache::Glyph TextureCache::ForGlyph(char32_t character, float pixelSize, float outline) {
+    constexpr float StepsPerDoubling = 3;
+    const float stepped = std::exp2(std::ceil(std::log2(pixelSize) * StepsPerDoubling) / StepsPerDoubling);
+    const int size = std::clamp(Math::RoundToInt(stepped), 8, LargestGlyph);
+    const int width = outline > 0 ? std::clamp(Math::RoundToInt(outline * static_cast<float>(size)), 1, size) : 0;
+
+    const Key key{0, std::uint64_t{character} << 32 | static_cast<std::uint64_t>(size << 16 | width)};
+    Entry* entry = Find(key);
+    if (!entry) {
+        auto [picture, box] = Font::Current().Rasterize(character, size, width);
+        entry = &Store(key, std::move(picture));
+        entry->box = box;
+    }
+    return {Use(*entry), entry->box};
+}
+
+void TextureCache::BeginFrame() {
+    const Vector2 scales = Vector2(glm::max(Screen::Current().size, 1)) / Screen::DesignSize;
+    _screenScale = std::min(scales.x, scales.y);
+    _time = Time::UnscaledNow();
+    _rasterized = 0;
+    ++_frame;
+}
+
+void TextureCache::EndFrame() {
+    for (auto page = _pages.begin(); page != _pages.end();) {
+        if (page->lastFrame != _frame && (_time - page->lastTime > IdleSeconds || Bytes() > BudgetBytes)) {
+            Forget(*page);
+            page = _pages.erase(page);
+        } else {
+            ++page;
+        }
+    }
+}
+
+std::size_t TextureCache::Bytes() const {
+    std::size_t bytes = 0;
+    for (const Page& page : _pages) {
+        bytes += page.texture.Bytes();
+    }
+    return bytes;
+}
+
+TextureCache::Entry* TextureCache::Find(Key key) {
+    const auto entry = _entries.find(key);
+    return entry == _entries.end() ? nullptr : &entry->second;
+}
+
+TextureRegion TextureCache::Use(Entry& entry) const {
+    entry.lastFrame = entry.page->lastFrame = _frame;
+    entry.page->lastTime = _time;
+    return {entry.page->texture.Name(), entry.uv};
+}
+
+TextureCache::Entry& TextureCache::Store(Key key, Texture2D picture) {
+    const Vector2Int size = picture.Size();
+    if (size.x * size.y > LargestInAtlas || std::max(size.x, size.y) > PageSide / 2) {
+        return StoreAlone(key, std::move(picture));
+    }
+    const auto [page, corner] = FindRoom(size + 2);
+    page->texture.Write(Extruded(picture), corner);
+    ++_rasterized;
+    const Vector2 min = corner + 1;
+    return _entries[key] = {page, {min / Vector2(PageSide), (min + Vector2(size)) / Vector2(PageSide)}};
+}
+
+TextureCache::Entry& TextureCache::StoreAlone(Key key, Texture2D picture) {
+    Page& page = _pages.emplace_back(picture.Size(), false, 1 + static_cast<int>(picture.MipMaps().size()));
+    for (int level = 1; const Texture2D& mipMap : picture.MipMaps()) {
+        page.texture.Write(mipMap, {0, 0}, level++);
+    }
+    page.texture.Write(std::move(picture));
+    ++_rasterized;
+    return _entries[key] = {&page, {{0, 0}, {1, 1}}};
+}
+
+std::pair<TextureCache::Page*, Vector2Int> TextureCache::FindRoom(Vector2Int size) {
+    for (Page& page : _pages) {
+        if (const auto corner = page.atlas ? page.Allocate(size) : std::nullopt) {
+            return {&page, *corner};
+        }
+    }
+    // A page mostly of leftovers is started afresh; the little of it that is still wanted gets rasterised again.
+    constexpr float WorthKeeping = 0.4f;
+    auto page = std::ranges::find_if(_pages, [&](const Page& it) { return it.atlas && ShareInUse(it) < WorthKeeping; });
+    if (page == _pages.end()) {
+        page = _pages.emplace(_pages.end(), Vector2Int(PageSide), true);
+    } else {
+        _batcher.Flush();
+        Forget(*page);
+        page->shelves.clear();
+    }
+    return {&*page, page->Allocate(size).value()};
+}
+
+float TextureCache::ShareInUse(const Page& page) const {
+    float used = 0;
+    float stored = 0;
+    for (const auto& [key, entry] : _entries) {
+        if (entry.page == &page) {
+            const float area = entry.uv.Size().x * entry.uv.Size().y;
+            stored += area;
+            used += entry.lastFrame >= _frame - 1 ? area : 0;
+        }
+    }
+    return stored > 0 ? used / stored : 0;
+}
+
+void TextureCache::Forget(const Page& page) {
+    std::erase_if(_entries, [&](const auto& item) { return item.second.page == &page; });
+}
+
+}  // namespace Engine

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <cstdint>
+#include <list>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "Engine/Render/Batcher.h"
+#include "Engine/Render/GpuTexture.h"
+
+namespace Engine {
+
+class PixelLayer;
+class Sprite;
+
+/// Rasterises pictures when they are first drawn and keeps them while they are in use. All but the largest share atlas
+/// pages, so that a frame takes few draw calls. A region is good until the cache is next asked for one.
+class TextureCache {
+public:
+    struct Glyph {
+        TextureRegion region;
+        Rect box;  ///< In ems from the pen.
+    };
+
+    explicit TextureCache(Batcher& batcher) : _batcher(batcher) {}
+
+    /// `scale` is target pixels for each of the sprite's. Sizes come in steps, so that a tween needs only a few.
+    TextureRegion ForSprite(const Sprite& sprite, float scale);
+    TextureRegion ForLayer(const PixelLayer& layer);
+    TextureRegion White();
+
+    /// `outline` is in ems.
+    Glyph ForGlyph(char32_t character, float pixelSize, float outline);
+
+    void BeginFrame();
+    /// Frees what has not been drawn for a while.
+    void EndFrame();
+
+    int RasterizedThisFrame() const { return _rasterized; }
+    std::size_t Bytes() const;
+
+private:
+    /// One texture: an atlas page filled shelf by shelf, or a single picture.
+    struct Page {
+        struct Shelf {
+            int y;
+            int height;
+            int filled = 0;
+        };
+
+        Page(Vector2Int size, bool isAtlas, int levels = 1) : texture(size, levels), atlas(isAtlas) {}
+        std::optional<Vector2Int> Allocate(Vector2Int size);
+
+        GpuTexture texture;
+        bool atlas;
+        std::vector<Shelf> shelves;
+        std::int64_t lastFrame = 0;
+        double lastTime = 0;
+    };
+
+    struct Key {
+        std::uint64_t picture;  ///< Its id; 0 for a glyph.
+        std::uint64_t variant;
+
+        bool operator==(const Key&) const = default;
+    };
+
+    struct KeyHash {
+        std::size_t operator()(const Key& key) const { return key.picture * 0x9e3779b97f4a7c15 ^ key.variant; }
+    };
+
+    struct Entry {
+        Page* page;
+        Rect uv;
+        Rect box;  ///< A glyph's.
+        std::int64_t lastFrame = 0;
+    };
+
+    Entry* Find(Key key);
+    TextureRegion Use(Entry& entry) const;
+    Entry& Store(Key key, Texture2D picture);
+    Entry& StoreAlone(Key key, Texture2D picture);
+    std::pair<Page*, Vector2Int> FindRoom(Vector2Int size);
+    float ShareInUse(const Page& page) const;
+    void Forget(const Page& page);
+
+    Batcher& _batcher;
+    std::list<Page> _pages;
+    std::unordered_map<Key, Entry, KeyHash> _entries;
+    float _screenScale = 1;  ///< Screen pixels for each pixel of the design screen.
+    std::int64_t _frame = 0;
+    double _time = 0;
+    int _rasterized = 0;
+};
+
+}  // namespace Engine
