@@ -1,12 +1,14 @@
 #include "Engine/EngineTypes.h"
 
 #include "Engine/Audio/AudioTypes.h"
+#include "Engine/Render/RenderTypes.h"
 #include "Engine/TileMap/TileMapTypes.h"
 
 namespace Engine {
 
 void RegisterEngineTypes() {
     RegisterAudioTypes();
+    RegisterRenderTypes();
     RegisterTileMapTypes();
 }
 

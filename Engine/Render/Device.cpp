@@ -20,8 +20,9 @@ GlContext& OpenContext() {
 bool MayOverlap(const SpriteMask& mask, const Renderer& renderer) {
     using namespace Geometry;
     const Rect bounds = renderer.LocalBounds();
-    return IsEmpty(bounds) || !IsEmpty(Intersection(Transformed(mask.GetSprite()->LocalRect(), mask.Owner().LocalToWorld()),
-                                                    Transformed(bounds, renderer.Owner().LocalToWorld())));
+    return IsEmpty(bounds) ||
+           !IsEmpty(Intersection(Transformed(mask.GetSprite()->LocalRect(), mask.Owner().LocalToWorld()),
+                                 Transformed(bounds, renderer.Owner().LocalToWorld())));
 }
 
 }  // namespace

@@ -5,8 +5,11 @@
 namespace Engine {
 namespace {
 
-[[noreturn]] void ThrowNoGl() {
-    throw std::runtime_error(fmt::format("OpenGL ES 3 is not available ({})", SDL_GetError()));
+/// The video system and the OpenGL driver stay until the process ends: a driver that is unloaded leaks its memory.
+void StartVideo() {
+    if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        throw std::runtime_error(fmt::format("There is no display to open a window on ({})", SDL_GetError()));
+    }
 }
 
 }  // namespace
@@ -17,9 +20,6 @@ GlContext::~GlContext() {
     }
     if (_window) {
         SDL_DestroyWindow(_window);
-    }
-    if (_videoStarted) {
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
 }
 
@@ -48,13 +48,6 @@ void GlContext::EnsureOpen() {
     Open({}, {1, 1}, SDL_WINDOW_HIDDEN);
 }
 
-void GlContext::StartVideo() {
-    if (!_videoStarted && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        throw std::runtime_error(fmt::format("There is no display to open a window on ({})", SDL_GetError()));
-    }
-    _videoStarted = true;
-}
-
 void GlContext::Open(const std::string& title, Vector2Int size, std::uint32_t flags) {
     if (_context) {
         throw std::logic_error("A window must be opened before anything is drawn");
@@ -66,13 +59,13 @@ void GlContext::Open(const std::string& title, Vector2Int size, std::uint32_t fl
         SDL_GL_SetAttribute(channel, 8);
     }
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-    if (!_window) {
+    if (!_window && SDL_GL_LoadLibrary(nullptr) == 0) {
         _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                    flags | SDL_WINDOW_OPENGL);
     }
     _context = _window ? SDL_GL_CreateContext(_window) : nullptr;
     if (!_context) {
-        ThrowNoGl();
+        throw std::runtime_error(fmt::format("OpenGL ES 3 is not available ({})", SDL_GetError()));
     }
 }
 

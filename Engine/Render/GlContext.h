@@ -16,7 +16,7 @@ public:
     ~GlContext();
 
     /// Connects to the display, so that it can be asked about before a window is opened.
-    void ConnectToDisplay();
+    static void ConnectToDisplay();
     void OpenWindow(const std::string& title, Vector2Int size);
 
     /// Unless a window is open, makes a context that needs no display.
@@ -26,10 +26,8 @@ public:
     SDL_Window* ShownWindow() const { return _shown ? _window : nullptr; }
 
 private:
-    void StartVideo();
     void Open(const std::string& title, Vector2Int size, std::uint32_t flags);
 
-    bool _videoStarted = false;
     bool _shown = false;
     SDL_Window* _window = nullptr;
     void* _context = nullptr;

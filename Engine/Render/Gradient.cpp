@@ -36,7 +36,8 @@ void Codec<ParticleColor>::Read(ParticleColor& value, const JsonReader& reader) 
                      .gradientMin = ReadValue<Gradient>(ends.Element(0)),
                      .gradientMax = ReadValue<Gradient>(ends.Element(1))};
         } else {
-            value = {ParticleColorMode::TwoColors, ReadValue<Color>(ends.Element(0)), ReadValue<Color>(ends.Element(1))};
+            value = {ParticleColorMode::TwoColors, ReadValue<Color>(ends.Element(0)),
+                     ReadValue<Color>(ends.Element(1))};
         }
     } else {
         value = {.colorMax = ReadValue<Color>(reader)};

@@ -16,7 +16,8 @@ struct TextLayout;
 struct TextureRegion;
 
 /// What renderers draw with. Shapes are given in a local space and appear in the order of the calls; a null sprite is
-/// plain white, and a rectangle with its ends swapped mirrors the picture. Pictures are rasterised to suit the size at which they come out.
+/// plain white, and a rectangle with its ends swapped mirrors the picture. Pictures are rasterised to suit the size at
+/// which they come out.
 class Painter {
 public:
     /// Bottom left, top left, top right, bottom right.

@@ -1,5 +1,6 @@
 #include "Engine/Render/SpriteMask.h"
 
+#include "Engine/Core/System.h"
 #include "Engine/Render/Stage.h"
 
 namespace Engine {

@@ -36,7 +36,9 @@ Pixel Pixel::Unpremultiplied() const {
     if (a == 0 || a == 255) {
         return *this;
     }
-    const auto divide = [this](int value) { return static_cast<std::uint8_t>(std::min(255, (value * 255 + a / 2) / a)); };
+    const auto divide = [this](int value) {
+        return static_cast<std::uint8_t>(std::min(255, (value * 255 + a / 2) / a));
+    };
     return {divide(r), divide(g), divide(b), a};
 }
 

@@ -43,8 +43,10 @@ Rect WorldText::LocalBounds() const {
 
 const TextLayout& WorldText::Layout() const {
     if (!_layout) {
-        const TextStyle style{
-            .fontSize = _fontSize, .alignment = _alignment, .outlineWidth = _outlineWidth, .outlineColor = _outlineColor};
+        const TextStyle style{.fontSize = _fontSize,
+                              .alignment = _alignment,
+                              .outlineWidth = _outlineWidth,
+                              .outlineColor = _outlineColor};
         _layout = TextLayout::Of(_text, style, {{-_width / 2, 0}, {_width / 2, 0}});
     }
     return *_layout;
