@@ -5,7 +5,7 @@
 
 #include <utility>
 
-#include "Runtime/Core/TaskExtensions.h"
+#include "Runtime/Core/TaskUtils.h"
 #include "Runtime/Manager/Analytics/AnalyticsNames.h"
 #include "Runtime/Manager/Analytics/Trackers/NullTrackers.h"
 #include "Runtime/Manager/Analytics/Trackers/PlacementTrackers.h"
