@@ -1,12 +1,12 @@
 #include "Runtime/RuntimeTypes.h"
 
-#include "Runtime/Manager/Data/DataTypes.h"
-#include "Runtime/Manager/Analytics/AnalyticsTypes.h"
-#include "Runtime/Manager/RemoteConfig/RemoteConfigTypes.h"
-#include "Runtime/Manager/Log/LogTypes.h"
-#include "Runtime/Manager/Leaderboard/LeaderboardTypes.h"
 #include "Runtime/Manager/Account/AccountTypes.h"
+#include "Runtime/Manager/Analytics/AnalyticsTypes.h"
 #include "Runtime/Manager/Consent/ConsentTypes.h"
+#include "Runtime/Manager/Data/DataTypes.h"
+#include "Runtime/Manager/Leaderboard/LeaderboardTypes.h"
+#include "Runtime/Manager/Log/LogTypes.h"
+#include "Runtime/Manager/RemoteConfig/RemoteConfigTypes.h"
 #include "Runtime/Map/MapTypes.h"
 
 namespace Zorvane {

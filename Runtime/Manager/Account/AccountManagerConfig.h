@@ -9,7 +9,9 @@ namespace Zorvane::Internal {
 /// The kind of asset that fits the service list's account slot.
 class ScriptableAccountManagerConfig : public ScriptableServiceConfig {
 public:
-    static void Describe(Engine::TypeBuilder<ScriptableAccountManagerConfig>& type) { type.Base<ScriptableServiceConfig>(); }
+    static void Describe(Engine::TypeBuilder<ScriptableAccountManagerConfig>& type) {
+        type.Base<ScriptableServiceConfig>();
+    }
 
     const Engine::Type& Service() const final { return Engine::TypeOf<IAccountManager>(); }
 };

@@ -8,7 +8,9 @@ namespace Zorvane::Internal {
 /// The kind of asset that fits the service list's analytics slot.
 class ScriptableAnalyticsManagerConfig : public ScriptableServiceConfig {
 public:
-    static void Describe(Engine::TypeBuilder<ScriptableAnalyticsManagerConfig>& type) { type.Base<ScriptableServiceConfig>(); }
+    static void Describe(Engine::TypeBuilder<ScriptableAnalyticsManagerConfig>& type) {
+        type.Base<ScriptableServiceConfig>();
+    }
 
     const Engine::Type& Service() const final { return Engine::TypeOf<IAnalyticsManager>(); }
 };

@@ -2,7 +2,6 @@
 
 #include "Runtime/Core/ObserverHandle.h"
 #include "Runtime/Manager/Analytics/AnalyticsNames.h"
-#include "Runtime/Manager/Dialog/IDialog.h"
 
 using namespace Engine;
 
@@ -44,19 +43,8 @@ void SetUserStoreSink(IAnalyticsManager& manager, const std::string& id, int sin
 
 void TrackScene(IAnalyticsManager& manager, Component& scene, const std::string& screenName) {
     manager.PushScreen(screenName);
-    scene.Owner().AddComponent<ScreenTracker>().SetDestroyer([kept = manager.shared_from_this()] { kept->PopScreen(); });
-}
-
-void TrackDialog(IAnalyticsManager& manager, IDialog& dialog, const std::string& screenName) {
-    const auto kept = manager.shared_from_this();
-    const auto handle = std::make_shared<ObserverHandle>();
-    DialogObserver observer;
-    observer.OnWillShow = [kept, screenName] { kept->PushScreen(screenName); };
-    observer.OnDidHide = [kept, handle] {
-        kept->PopScreen();
-        handle->Dispose();
-    };
-    handle->AddObserver(dialog, std::move(observer));
+    scene.Owner().AddComponent<ScreenTracker>().SetDestroyer(
+        [kept = manager.shared_from_this()] { kept->PopScreen(); });
 }
 
 void TrackClick(IAnalyticsManager& manager, const std::string& buttonName) {

@@ -8,23 +8,35 @@ namespace Zorvane::Internal::AnalyticsNames {
 
 std::string Of(AdFormat format) {
     switch (format) {
-        case AdFormat::AppOpen: return "app_open";
-        case AdFormat::Interstitial: return "interstitial";
-        case AdFormat::RewardedInterstitial: return "rewarded_interstitial";
-        case AdFormat::Rewarded: return "rewarded";
-        default: throw std::out_of_range(fmt::format("format: {} is not a full-screen one", fmt::underlying(format)));
+        case AdFormat::AppOpen:
+            return "app_open";
+        case AdFormat::Interstitial:
+            return "interstitial";
+        case AdFormat::RewardedInterstitial:
+            return "rewarded_interstitial";
+        case AdFormat::Rewarded:
+            return "rewarded";
+        default:
+            throw std::out_of_range(fmt::format("format: {} is not a full-screen one", fmt::underlying(format)));
     }
 }
 
 std::string Of(AdResult result) {
     switch (result) {
-        case AdResult::NotConfigured: return "not_configured";
-        case AdResult::NotInitialized: return "not_initialized";
-        case AdResult::NotLoaded: return "not_loaded";
-        case AdResult::Canceled: return "canceled";
-        case AdResult::Completed: return "completed";
-        case AdResult::Capped: return "capped";
-        case AdResult::Failed: return "failed";
+        case AdResult::NotConfigured:
+            return "not_configured";
+        case AdResult::NotInitialized:
+            return "not_initialized";
+        case AdResult::NotLoaded:
+            return "not_loaded";
+        case AdResult::Canceled:
+            return "canceled";
+        case AdResult::Completed:
+            return "completed";
+        case AdResult::Capped:
+            return "capped";
+        case AdResult::Failed:
+            return "failed";
     }
     throw std::out_of_range(fmt::format("result: {} is not an ad result", fmt::underlying(result)));
 }

@@ -10,7 +10,12 @@ namespace Zorvane {
 
 void RegisterAnalyticsTypes() {
     using namespace Internal;
-    Engine::Type::Register<BaseAnalyticsManager, ExtendAnalyticsManager, MultiAnalyticsManager, ScriptableExtendAnalyticsManager, ScriptableMultiAnalyticsManagerConfig, ScriptableOnceAnalyticsManagerConfig, ScriptableEngineAnalyticsManagerConfig, ScriptableFirebaseAnalyticsManagerConfig, ScriptableAdjustAnalyticsManagerConfig, ScriptableAppsFlyerAnalyticsManagerConfig, ScriptableFalconAnalyticsManagerConfig, ScriptableKochavaAnalyticsManagerConfig, ScriptableTenjinAnalyticsManagerConfig>();
+    Engine::Type::Register<BaseAnalyticsManager, ExtendAnalyticsManager, MultiAnalyticsManager,
+                           ScriptableExtendAnalyticsManager, ScriptableMultiAnalyticsManagerConfig,
+                           ScriptableOnceAnalyticsManagerConfig, ScriptableEngineAnalyticsManagerConfig,
+                           ScriptableFirebaseAnalyticsManagerConfig, ScriptableAdjustAnalyticsManagerConfig,
+                           ScriptableAppsFlyerAnalyticsManagerConfig, ScriptableFalconAnalyticsManagerConfig,
+                           ScriptableKochavaAnalyticsManagerConfig, ScriptableTenjinAnalyticsManagerConfig>();
 }
 
 }  // namespace Zorvane

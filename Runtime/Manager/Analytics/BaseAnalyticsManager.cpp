@@ -133,7 +133,8 @@ std::shared_ptr<BaseAnalyticsManager> BaseAnalyticsManager::Self() {
     return std::static_pointer_cast<BaseAnalyticsManager>(shared_from_this());
 }
 
-std::unique_ptr<IBannerAdTracker> BaseAnalyticsManager::CreateBannerAdTracker(AdFormat, const std::optional<std::string>&) {
+std::unique_ptr<IBannerAdTracker> BaseAnalyticsManager::CreateBannerAdTracker(AdFormat,
+                                                                              const std::optional<std::string>&) {
     return std::make_unique<NullBannerAdTracker>();
 }
 

@@ -28,7 +28,8 @@ public:
     static void Describe(Engine::TypeBuilder<ExtendAnalyticsManager>& type);
 
     /// The configuration is read here, once.
-    ExtendAnalyticsManager(std::shared_ptr<IAnalyticsManager> analyticsManager, const IExtendAnalyticsManagerConfig& config);
+    ExtendAnalyticsManager(std::shared_ptr<IAnalyticsManager> analyticsManager,
+                           const IExtendAnalyticsManagerConfig& config);
 
     Engine::Task<> Initialize(float timeOut) override;
     void DisableAnalytics() override;
@@ -36,9 +37,12 @@ public:
     void PushScreen(const std::string& screenName) override;
     bool PopScreen() override;
     void LogEvent(const std::string& name, const AnalyticsParameters& parameters) override;
-    void LogAdRevenue(const AdRevenue& revenue, const std::string& country, const AnalyticsParameters& parameters) override;
-    std::unique_ptr<IBannerAdTracker> CreateBannerAdTracker(AdFormat format, const std::optional<std::string>& placement) override;
-    std::unique_ptr<IFullScreenAdTracker> CreateFullScreenAdTracker(AdFormat format, const std::optional<std::string>& placement) override;
+    void LogAdRevenue(const AdRevenue& revenue, const std::string& country,
+                      const AnalyticsParameters& parameters) override;
+    std::unique_ptr<IBannerAdTracker> CreateBannerAdTracker(AdFormat format,
+                                                            const std::optional<std::string>& placement) override;
+    std::unique_ptr<IFullScreenAdTracker> CreateFullScreenAdTracker(
+        AdFormat format, const std::optional<std::string>& placement) override;
     std::unique_ptr<IPlayTracker> CreatePlayTracker(std::shared_ptr<ILevel> level) override;
     std::unique_ptr<IStoreTracker> CreateStoreTracker(const std::string& placement) override;
 

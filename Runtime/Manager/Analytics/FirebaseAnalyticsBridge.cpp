@@ -33,10 +33,14 @@ void Send(const std::string& name, const AnalyticsParameters& parameters) {
 
 const char* PlatformName(AdNetwork network) {
     switch (network) {
-        case AdNetwork::AdMob: return "Google AdMob";
-        case AdNetwork::AppLovin: return "AppLovin";
-        case AdNetwork::IronSource: return "IronSource";
-        default: return "Others";
+        case AdNetwork::AdMob:
+            return "Google AdMob";
+        case AdNetwork::AppLovin:
+            return "AppLovin";
+        case AdNetwork::IronSource:
+            return "IronSource";
+        default:
+            return "Others";
     }
 }
 
@@ -66,7 +70,8 @@ void FirebaseAnalyticsBridge::SetUserProperty(const std::string& key, const std:
 
 void FirebaseAnalyticsBridge::LogScreen(const std::optional<std::string>& name) {
     if (_isLogScreenEnabled) {
-        Send(Sdk::EventScreenView, name ? AnalyticsParameters{{Sdk::ParameterScreenName, *name}} : AnalyticsParameters());
+        Send(Sdk::EventScreenView,
+             name ? AnalyticsParameters{{Sdk::ParameterScreenName, *name}} : AnalyticsParameters());
     }
 }
 

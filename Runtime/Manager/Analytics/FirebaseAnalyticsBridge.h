@@ -14,7 +14,8 @@ namespace Zorvane::Internal {
 class FirebaseAnalyticsBridge : public IAnalyticsBridge {
 public:
     /// The configuration is read here, once.
-    FirebaseAnalyticsBridge(const IFirebaseAnalyticsManagerConfig& config, std::shared_ptr<IFirebaseInitializer> firebaseInitializer);
+    FirebaseAnalyticsBridge(const IFirebaseAnalyticsManagerConfig& config,
+                            std::shared_ptr<IFirebaseInitializer> firebaseInitializer);
 
     Engine::Task<bool> Initialize() override;
     void SetEnabled(bool enabled) override;

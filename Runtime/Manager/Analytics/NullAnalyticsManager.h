@@ -22,7 +22,8 @@ public:
     std::unique_ptr<IBannerAdTracker> CreateBannerAdTracker(AdFormat, const std::optional<std::string>&) override {
         return std::make_unique<Internal::NullBannerAdTracker>();
     }
-    std::unique_ptr<IFullScreenAdTracker> CreateFullScreenAdTracker(AdFormat, const std::optional<std::string>&) override {
+    std::unique_ptr<IFullScreenAdTracker> CreateFullScreenAdTracker(AdFormat,
+                                                                    const std::optional<std::string>&) override {
         return std::make_unique<Internal::NullFullScreenAdTracker>();
     }
     std::unique_ptr<IPlayTracker> CreatePlayTracker(std::shared_ptr<ILevel>) override {

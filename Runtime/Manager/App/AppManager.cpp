@@ -64,7 +64,8 @@ ServiceTypes AppManagerConfig::DependentServices() const {
 }
 
 std::unique_ptr<IServiceInitializer> AppManagerConfig::CreateInitializer(const Services& services) {
-    const auto manager = std::make_shared<AppManager>(services.at(0).As<IAnalyticsManager>(), services.at(1).As<IDataManager>());
+    const auto manager =
+        std::make_shared<AppManager>(services.at(0).As<IAnalyticsManager>(), services.at(1).As<IDataManager>());
     return std::make_unique<ServiceInitializer>(manager, [manager] { return manager->Initialize(); });
 }
 

@@ -9,7 +9,9 @@ namespace Zorvane::Internal {
 /// The kind of asset that fits the service list's consent slot.
 class ScriptableConsentManagerConfig : public ScriptableServiceConfig {
 public:
-    static void Describe(Engine::TypeBuilder<ScriptableConsentManagerConfig>& type) { type.Base<ScriptableServiceConfig>(); }
+    static void Describe(Engine::TypeBuilder<ScriptableConsentManagerConfig>& type) {
+        type.Base<ScriptableServiceConfig>();
+    }
 
     const Engine::Type& Service() const final { return Engine::TypeOf<IConsentManager>(); }
 };

@@ -16,7 +16,8 @@ std::unique_ptr<IServiceInitializer> ScriptableFirebaseLogManagerConfig::CreateI
 }
 
 void ScriptableEngineLogManagerConfig::Describe(Engine::TypeBuilder<ScriptableEngineLogManagerConfig>& type) {
-    type.Base<ScriptableLogManagerConfig>().Field("_isStackTraceEnabled", &ScriptableEngineLogManagerConfig::_isStackTraceEnabled);
+    type.Base<ScriptableLogManagerConfig>().Field("_isStackTraceEnabled",
+                                                  &ScriptableEngineLogManagerConfig::_isStackTraceEnabled);
 }
 
 std::unique_ptr<IServiceInitializer> ScriptableEngineLogManagerConfig::CreateInitializer(const Services&) {

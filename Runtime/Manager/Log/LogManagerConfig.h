@@ -8,7 +8,9 @@ namespace Zorvane::Internal {
 /// The kind of asset that fits the service list's log slot.
 class ScriptableLogManagerConfig : public ScriptableServiceConfig {
 public:
-    static void Describe(Engine::TypeBuilder<ScriptableLogManagerConfig>& type) { type.Base<ScriptableServiceConfig>(); }
+    static void Describe(Engine::TypeBuilder<ScriptableLogManagerConfig>& type) {
+        type.Base<ScriptableServiceConfig>();
+    }
 
     const Engine::Type& Service() const final { return Engine::TypeOf<ILogManager>(); }
 };

@@ -10,11 +10,13 @@
 namespace Zorvane::Internal {
 
 /// Reads from the fallback until the primary bridge has started, which may be after the time-out, or never.
-class BaseRemoteConfigManager final : public IRemoteConfigManager, public std::enable_shared_from_this<BaseRemoteConfigManager> {
+class BaseRemoteConfigManager final : public IRemoteConfigManager,
+                                      public std::enable_shared_from_this<BaseRemoteConfigManager> {
 public:
     static void Describe(Engine::TypeBuilder<BaseRemoteConfigManager>& type);
 
-    BaseRemoteConfigManager(std::shared_ptr<IRemoteConfigBridge> bridge, std::shared_ptr<IRemoteConfigBridge> fallbackBridge);
+    BaseRemoteConfigManager(std::shared_ptr<IRemoteConfigBridge> bridge,
+                            std::shared_ptr<IRemoteConfigBridge> fallbackBridge);
 
     Engine::Task<> Initialize(float timeOut) override;
     Result<bool> GetBool(const std::string& key) const override { return Source().GetBool(key); }

@@ -15,7 +15,8 @@ namespace Zorvane::Internal {
 /// Fetches once a run. No text from the server makes a read throw: one that does not convert is a failure.
 class FirebaseRemoteConfigBridge final : public IRemoteConfigBridge {
 public:
-    FirebaseRemoteConfigBridge(RemoteConfigDefaults defaults, std::shared_ptr<IFirebaseInitializer> firebaseInitializer);
+    FirebaseRemoteConfigBridge(RemoteConfigDefaults defaults,
+                               std::shared_ptr<IFirebaseInitializer> firebaseInitializer);
 
     Engine::Task<bool> Initialize() override;
     Result<bool> GetBool(const std::string& key) const override;

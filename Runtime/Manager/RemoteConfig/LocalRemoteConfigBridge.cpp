@@ -48,7 +48,8 @@ Result<Wanted> Read(const RemoteConfigDefaults& defaults, const std::string& key
     if (entry == defaults.end()) {
         return Result<Wanted>::Fail("Key not found: " + key);
     }
-    return Result<Wanted>::Ok(std::visit([&](const auto& value) { return Convert<Wanted>(key, value); }, entry->second));
+    return Result<Wanted>::Ok(
+        std::visit([&](const auto& value) { return Convert<Wanted>(key, value); }, entry->second));
 }
 
 }  // namespace

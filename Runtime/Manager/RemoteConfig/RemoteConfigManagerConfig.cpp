@@ -15,7 +15,8 @@ void ScriptableLocalRemoteConfigManagerConfig::Entry::Describe(TypeBuilder<Entry
 }
 
 void ScriptableLocalRemoteConfigManagerConfig::Describe(TypeBuilder<ScriptableLocalRemoteConfigManagerConfig>& type) {
-    type.Base<ScriptableRemoteConfigManagerConfig>().Field("_entries", &ScriptableLocalRemoteConfigManagerConfig::_entries);
+    type.Base<ScriptableRemoteConfigManagerConfig>().Field("_entries",
+                                                           &ScriptableLocalRemoteConfigManagerConfig::_entries);
 }
 
 RemoteConfigDefaults ScriptableLocalRemoteConfigManagerConfig::Defaults() const {
@@ -32,8 +33,10 @@ std::unique_ptr<IServiceInitializer> ScriptableLocalRemoteConfigManagerConfig::C
     return StartWithTimeOut(LocalRemoteConfigManager::Builder(this).Build());
 }
 
-void ScriptableFirebaseRemoteConfigManagerConfig::Describe(TypeBuilder<ScriptableFirebaseRemoteConfigManagerConfig>& type) {
-    type.Base<ScriptableRemoteConfigManagerConfig>().Field("_defaultConfig", &ScriptableFirebaseRemoteConfigManagerConfig::_defaultConfig);
+void ScriptableFirebaseRemoteConfigManagerConfig::Describe(
+    TypeBuilder<ScriptableFirebaseRemoteConfigManagerConfig>& type) {
+    type.Base<ScriptableRemoteConfigManagerConfig>().Field(
+        "_defaultConfig", &ScriptableFirebaseRemoteConfigManagerConfig::_defaultConfig);
 }
 
 RemoteConfigDefaults ScriptableFirebaseRemoteConfigManagerConfig::Defaults() const {
@@ -47,7 +50,8 @@ ServiceTypes ScriptableFirebaseRemoteConfigManagerConfig::DependentServices() co
     return TypesOf<IFirebaseInitializer>();
 }
 
-std::unique_ptr<IServiceInitializer> ScriptableFirebaseRemoteConfigManagerConfig::CreateInitializer(const Services& services) {
+std::unique_ptr<IServiceInitializer> ScriptableFirebaseRemoteConfigManagerConfig::CreateInitializer(
+    const Services& services) {
     FirebaseRemoteConfigManager::Builder builder(this);
     builder.firebaseInitializer = services.at(0).As<IFirebaseInitializer>();
     return StartWithTimeOut(builder.Build());

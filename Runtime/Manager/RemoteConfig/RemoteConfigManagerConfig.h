@@ -9,7 +9,9 @@ namespace Zorvane::Internal {
 /// The kind of asset that fits the service list's remote configuration slot.
 class ScriptableRemoteConfigManagerConfig : public ScriptableServiceConfig, public IRemoteConfigManagerConfig {
 public:
-    static void Describe(Engine::TypeBuilder<ScriptableRemoteConfigManagerConfig>& type) { type.Base<ScriptableServiceConfig>(); }
+    static void Describe(Engine::TypeBuilder<ScriptableRemoteConfigManagerConfig>& type) {
+        type.Base<ScriptableServiceConfig>();
+    }
 
     const Engine::Type& Service() const final { return Engine::TypeOf<IRemoteConfigManager>(); }
 };

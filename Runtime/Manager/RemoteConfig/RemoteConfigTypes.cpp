@@ -7,7 +7,8 @@ namespace Zorvane {
 
 void RegisterRemoteConfigTypes() {
     using namespace Internal;
-    Engine::Type::Register<BaseRemoteConfigManager, ScriptableLocalRemoteConfigManagerConfig, ScriptableFirebaseRemoteConfigManagerConfig>();
+    Engine::Type::Register<BaseRemoteConfigManager, ScriptableLocalRemoteConfigManagerConfig,
+                           ScriptableFirebaseRemoteConfigManagerConfig>();
 }
 
 }  // namespace Zorvane

@@ -10,9 +10,15 @@ std::unique_ptr<IServiceInitializer> ScriptableEngineAnalyticsManagerConfig::Cre
     return StartWithTimeOut(EngineAnalyticsManager::Builder().Build());
 }
 
-void ScriptableFirebaseAnalyticsManagerConfig::Describe(Engine::TypeBuilder<ScriptableFirebaseAnalyticsManagerConfig>& type) {
+void ScriptableFirebaseAnalyticsManagerConfig::Describe(
+    Engine::TypeBuilder<ScriptableFirebaseAnalyticsManagerConfig>& type) {
     using Self = ScriptableFirebaseAnalyticsManagerConfig;
-    type.Base<ScriptableAnalyticsManagerConfig>().Field("_logScreen", &Self::_logScreen).Field("_logAdRevenue", &Self::_logAdRevenue).Field("_logAdMobRevenue", &Self::_logAdMobRevenue).Field("_useCustomAdRevenueEvent", &Self::_useCustomAdRevenueEvent).Field("_customAdRevenueEvent", &Self::_customAdRevenueEvent);
+    type.Base<ScriptableAnalyticsManagerConfig>()
+        .Field("_logScreen", &Self::_logScreen)
+        .Field("_logAdRevenue", &Self::_logAdRevenue)
+        .Field("_logAdMobRevenue", &Self::_logAdMobRevenue)
+        .Field("_useCustomAdRevenueEvent", &Self::_useCustomAdRevenueEvent)
+        .Field("_customAdRevenueEvent", &Self::_customAdRevenueEvent);
     DescribeRules(type);
 }
 
@@ -20,7 +26,8 @@ ServiceTypes ScriptableFirebaseAnalyticsManagerConfig::DependentServices() const
     return TypesOf<IConsentManager, IFirebaseInitializer>();
 }
 
-std::unique_ptr<IServiceInitializer> ScriptableFirebaseAnalyticsManagerConfig::CreateInitializer(const Services& services) {
+std::unique_ptr<IServiceInitializer> ScriptableFirebaseAnalyticsManagerConfig::CreateInitializer(
+    const Services& services) {
     FirebaseAnalyticsManager::Builder builder(this);
     builder.consentManager = services.at(0).As<IConsentManager>();
     builder.firebaseInitializer = services.at(1).As<IFirebaseInitializer>();

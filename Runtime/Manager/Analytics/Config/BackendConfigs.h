@@ -12,7 +12,8 @@ public:
     std::unique_ptr<IServiceInitializer> CreateInitializer(const Services& services) override;
 };
 
-class ScriptableFirebaseAnalyticsManagerConfig final : public ScriptableAnalyticsManagerConfig, public RuleLists<IFirebaseAnalyticsManagerConfig> {
+class ScriptableFirebaseAnalyticsManagerConfig final : public ScriptableAnalyticsManagerConfig,
+                                                       public RuleLists<IFirebaseAnalyticsManagerConfig> {
 public:
     static void Describe(Engine::TypeBuilder<ScriptableFirebaseAnalyticsManagerConfig>& type);
 

@@ -20,7 +20,8 @@ public:
 
 protected:
     static void DescribeRules(auto& type) {
-        type.Field("_eventRules", &EventRuleLists::_eventRules).Field("_parameterRules", &EventRuleLists::_parameterRules);
+        type.Field("_eventRules", &EventRuleLists::_eventRules)
+            .Field("_parameterRules", &EventRuleLists::_parameterRules);
     }
 
 private:

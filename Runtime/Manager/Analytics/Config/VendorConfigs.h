@@ -43,7 +43,8 @@ public:
     ServiceTypes DependentServices() const final { return TypesOf<IConsentManager>(); }
 };
 
-class ScriptableAdjustAnalyticsManagerConfig final : public VendorAnalyticsConfig, public EventRuleLists<IAdjustAnalyticsManagerConfig> {
+class ScriptableAdjustAnalyticsManagerConfig final : public VendorAnalyticsConfig,
+                                                     public EventRuleLists<IAdjustAnalyticsManagerConfig> {
 public:
     static void Describe(Engine::TypeBuilder<ScriptableAdjustAnalyticsManagerConfig>& type);
 
@@ -60,7 +61,8 @@ private:
     bool _logAdRevenue = false;
 };
 
-class ScriptableAppsFlyerAnalyticsManagerConfig final : public VendorAnalyticsConfig, public EventRuleLists<IAppsFlyerAnalyticsManagerConfig> {
+class ScriptableAppsFlyerAnalyticsManagerConfig final : public VendorAnalyticsConfig,
+                                                        public EventRuleLists<IAppsFlyerAnalyticsManagerConfig> {
 public:
     static void Describe(Engine::TypeBuilder<ScriptableAppsFlyerAnalyticsManagerConfig>& type);
 
@@ -77,7 +79,8 @@ private:
     bool _logAdRevenue = false;
 };
 
-class ScriptableFalconAnalyticsManagerConfig final : public VendorAnalyticsConfig, public IFalconAnalyticsManagerConfig {
+class ScriptableFalconAnalyticsManagerConfig final : public VendorAnalyticsConfig,
+                                                     public IFalconAnalyticsManagerConfig {
 public:
     static void Describe(Engine::TypeBuilder<ScriptableFalconAnalyticsManagerConfig>& type);
 

@@ -24,7 +24,8 @@ Task<> StartInnerThenOuter(Initializers inner, std::shared_ptr<IAnalyticsManager
     co_await outer->Initialize(BackendTimeOut);
 }
 
-std::unique_ptr<IServiceInitializer> Around(const Initializers& inner, const std::shared_ptr<IAnalyticsManager>& outer) {
+std::unique_ptr<IServiceInitializer> Around(const Initializers& inner,
+                                            const std::shared_ptr<IAnalyticsManager>& outer) {
     return std::make_unique<ServiceInitializer>(outer, [inner, outer] { return StartInnerThenOuter(inner, outer); });
 }
 
@@ -57,7 +58,8 @@ std::vector<std::string> ScriptableMultiAnalyticsManagerConfig::MissingPackages(
     return packages;
 }
 
-std::unique_ptr<IServiceInitializer> ScriptableMultiAnalyticsManagerConfig::CreateInitializer(const Services& services) {
+std::unique_ptr<IServiceInitializer> ScriptableMultiAnalyticsManagerConfig::CreateInitializer(
+    const Services& services) {
     if (_configs.empty()) {
         throw std::logic_error(Path() + " names no _configs");
     }
@@ -96,12 +98,17 @@ std::unique_ptr<IServiceInitializer> ScriptableOnceAnalyticsManagerConfig::Creat
     if (!_initializer) {
         _initializer = Inner().CreateInitializer(services);
     }
-    return std::make_unique<ServiceInitializer>(_initializer->Instance(), [inner = _initializer] { return inner->Initialize(); });
+    return std::make_unique<ServiceInitializer>(_initializer->Instance(),
+                                                [inner = _initializer] { return inner->Initialize(); });
 }
 
 void ScriptableExtendAnalyticsManager::Describe(TypeBuilder<ScriptableExtendAnalyticsManager>& type) {
     using Self = ScriptableExtendAnalyticsManager;
-    type.Base<ScriptableWrapperAnalyticsManagerConfig>().Field("_isLogScreenEnabled", &Self::_isLogScreenEnabled).Field("_isLogRevenueEnabled", &Self::_isLogRevenueEnabled).Field("_useCustomAdRevenueEvent", &Self::_useCustomAdRevenueEvent).Field("_customAdRevenueEvent", &Self::_customAdRevenueEvent);
+    type.Base<ScriptableWrapperAnalyticsManagerConfig>()
+        .Field("_isLogScreenEnabled", &Self::_isLogScreenEnabled)
+        .Field("_isLogRevenueEnabled", &Self::_isLogRevenueEnabled)
+        .Field("_useCustomAdRevenueEvent", &Self::_useCustomAdRevenueEvent)
+        .Field("_customAdRevenueEvent", &Self::_customAdRevenueEvent);
     DescribeRules(type);
 }
 

@@ -51,7 +51,8 @@ private:
 };
 
 /// Puts rules, and switches for screens and revenue, in front of a manager.
-class ScriptableExtendAnalyticsManager final : public ScriptableWrapperAnalyticsManagerConfig, public RuleLists<IExtendAnalyticsManagerConfig> {
+class ScriptableExtendAnalyticsManager final : public ScriptableWrapperAnalyticsManagerConfig,
+                                               public RuleLists<IExtendAnalyticsManagerConfig> {
 public:
     static void Describe(Engine::TypeBuilder<ScriptableExtendAnalyticsManager>& type);
 

@@ -12,7 +12,9 @@ namespace Zorvane::Internal {
 
 AnalyticsTransformerMatch::AnalyticsTransformerMatch(bool isIncluded, std::span<const std::string> items,
                                                      std::span<const std::string> patterns)
-    : _isIncluded(isIncluded), _items(items.begin(), items.end()), _regexExpressions(patterns.begin(), patterns.end()) {}
+    : _isIncluded(isIncluded),
+      _items(items.begin(), items.end()),
+      _regexExpressions(patterns.begin(), patterns.end()) {}
 
 bool AnalyticsTransformerMatch::Test(const std::string& text) const {
     const auto matches = [&](const std::regex& pattern) { return std::regex_search(text, pattern); };

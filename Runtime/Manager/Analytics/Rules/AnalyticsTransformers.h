@@ -18,7 +18,8 @@ class AnalyticsTransformerMatch : public IAnalyticsEventTransformer,
                                   public IAnalyticsParameterTransformer,
                                   public IAnalyticsPropertyTransformer {
 public:
-    AnalyticsTransformerMatch(bool isIncluded, std::span<const std::string> items, std::span<const std::string> patterns);
+    AnalyticsTransformerMatch(bool isIncluded, std::span<const std::string> items,
+                              std::span<const std::string> patterns);
 
     bool TransformEvent(std::string& name) const override { return Test(name) == _isIncluded; }
     bool TransformParameter(std::string& key, AnalyticsValue&) const override { return TransformEvent(key); }

@@ -20,7 +20,8 @@ std::unique_ptr<Transformer> CreateForName(const TransformRule& rule) {
         case TransformKind::Exclude:
             return std::make_unique<AnalyticsTransformerMatch>(rule.kind == TransformKind::Include, rule.arrayValue,
                                                                rule.regexArrayValue);
-        case TransformKind::Replace: return std::make_unique<AnalyticsTransformerReplace>(rule.value, rule.toValue);
+        case TransformKind::Replace:
+            return std::make_unique<AnalyticsTransformerReplace>(rule.value, rule.toValue);
         case TransformKind::ReplaceMany:
             return std::make_unique<AnalyticsTransformerReplace>(true, rule.replaceEntries, rule.regexReplaceEntries);
         default:
@@ -35,7 +36,8 @@ std::unique_ptr<Transformer> CreateForPair(const TransformRule& rule) {
             return std::make_unique<AnalyticsTransformerAddValue>(rule.arrayValue, rule.addValue);
         case TransformKind::ReplaceManyValue:
             return std::make_unique<AnalyticsTransformerReplace>(false, rule.replaceEntries, rule.regexReplaceEntries);
-        default: return CreateForName<Transformer>(rule);
+        default:
+            return CreateForName<Transformer>(rule);
     }
 }
 
