@@ -10,6 +10,7 @@
 
 namespace Zorvane {
 
+template <class T>
 class IDialog;
 
 namespace AnalyticsManagerExtensions {
@@ -40,7 +41,7 @@ void SetUserStoreSink(IAnalyticsManager& manager, const std::string& id, int sin
 void TrackScene(IAnalyticsManager& manager, Engine::Component& scene, const std::string& screenName);
 
 /// Pushes the screen for the dialog's next showing only.
-void TrackDialog(IAnalyticsManager& manager, IDialog& dialog, const std::string& screenName);
+void TrackDialog(IAnalyticsManager& manager, IDialog<void>& dialog, const std::string& screenName);
 
 void TrackClick(IAnalyticsManager& manager, const std::string& buttonName);
 

@@ -111,10 +111,12 @@ TEST_F(AnalyticsManagerTest, ValuesKeepTheirKindsAndTheCallersOwnBeatTheContext)
     Analytics().DisableAnalytics();
     TrackClick(Analytics(), "unheard");
 
-    EXPECT_THAT(TakeSent(), ElementsAre(
-        Event("all", "'screen':'mine','flag':1,'big':1099511627776,'part':1.5,'store_placement':'offer'"),
-        Event("track_store", "'store_result':'add_balance','store_item_id':'coin','store_item_amount':-50,"
-                             "'store_item_balance':120,'store_placement':'shop','screen':'menu'")));
+    EXPECT_THAT(
+        TakeSent(),
+        ElementsAre(Event("all", "'screen':'mine','flag':1,'big':1099511627776,'part':1.5,'store_placement':'offer'"),
+                    Event("track_store",
+                          "'store_result':'add_balance','store_item_id':'coin','store_item_amount':-50,"
+                          "'store_item_balance':120,'store_placement':'shop','screen':'menu'")));
 }
 
 TEST_F(AnalyticsManagerTest, ASceneIsTheScreenUntilItsObjectIsDestroyed) {
@@ -153,20 +155,17 @@ TEST_F(AnalyticsManagerTest, AnAttemptReportsEachStepTwiceAndThenItsConversions)
     tracker->Dispose();
     LogEvent(Analytics(), "after");
 
-    const std::string died = "'position_x':2.5,'position_y':-3.5,'position_x_string':'2','position_y_string':'-4'," + InLevel;
+    const std::string died =
+        "'position_x':2.5,'position_y':-3.5,'position_x_string':'2','position_y_string':'-4'," + InLevel;
     const std::string won = "'duration':12.5,'duration_string':'12','step_0':'.D.R.C'," + InLevel;
-    EXPECT_EQ(TakeSent(), (Lines{Event("track_play", "'result':'start'," + InLevel),
-                                 Event("track_play_start", InLevel),
-                                 Event("track_play", "'result':'die'," + died),
-                                 Event("track_play_die", died),
+    EXPECT_EQ(TakeSent(), (Lines{Event("track_play", "'result':'start'," + InLevel), Event("track_play_start", InLevel),
+                                 Event("track_play", "'result':'die'," + died), Event("track_play_die", died),
                                  Event("track_play", "'result':'revive','reason':'ad'," + InLevel),
                                  Event("track_play_revive", "'reason':'ad'," + InLevel),
-                                 Event("track_play", "'result':'complete'," + won),
-                                 Event("track_play_complete", won),
+                                 Event("track_play", "'result':'complete'," + won), Event("track_play_complete", won),
                                  Event("conv_play_complete_first_story_4", InLevel),
                                  Event("conv_play_complete_first_story_5_plus_1", InLevel),
-                                 Event("conv_play_complete_first_story", InLevel),
-                                 Event("after")}));
+                                 Event("conv_play_complete_first_story", InLevel), Event("after")}));
 
     level->completed = true;
     tracker->Start();
@@ -209,25 +208,29 @@ TEST_F(AnalyticsManagerTest, AnAdMarksEventsFromItsBeginningUntilItIsDisposed) {
     opening->End(AdResult::Canceled, std::nullopt);
 
     const std::string inAd = "'ad_format':'rewarded','ad_placement':'hint'";
-    EXPECT_EQ(TakeSent(), (Lines{Event("conv_rewarded_interstitial_loaded"), Event("conv_rewarded_logic", inAd),
-                                 Event("conv_rewarded_completed", inAd),
-                                 Event("track_ad", "'ad_result':'completed','ad_message':''," + inAd),
-                                 Event("conv_interstitial_display"), Event("conv_app_open_logic", "'ad_format':'app_open'"),
-                                 Event("track_ad", "'ad_result':'canceled','ad_format':'app_open'")}));
+    EXPECT_EQ(TakeSent(),
+              (Lines{Event("conv_rewarded_interstitial_loaded"), Event("conv_rewarded_logic", inAd),
+                     Event("conv_rewarded_completed", inAd),
+                     Event("track_ad", "'ad_result':'completed','ad_message':''," + inAd),
+                     Event("conv_interstitial_display"), Event("conv_app_open_logic", "'ad_format':'app_open'"),
+                     Event("track_ad", "'ad_result':'canceled','ad_format':'app_open'")}));
     EXPECT_THAT([] { TrackAdLoaded(Analytics(), AdFormat::Banner); }, ThrowsWith("format"));
 }
 
 TEST_F(AnalyticsManagerTest, RevenueIsSentUnderItsConfiguredNameAndOnlyWhenSwitchedOn) {
     const auto sent = [&](std::string_view fields, AdNetwork network) {
         Restart();
-        Start({Config(fmt::format(R"({{"$type": "ScriptableFirebaseAnalyticsManagerConfig", "_customAdRevenueEvent": "paid", {}}})", fields))});
+        Start({Config(fmt::format(
+            R"({{"$type": "ScriptableFirebaseAnalyticsManagerConfig", "_customAdRevenueEvent": "paid", {}}})",
+            fields))});
         AdRevenue impression = Impression;
         impression.mediationNetwork = network;
         Analytics().PushScreen("unreported");
         Analytics().LogAdRevenue(impression, "DE", {{"extra", 1}});
         return TakeSent();
     };
-    const std::string rest = "'ad_source':'house','ad_unit_name':'unit','ad_format':'BANNER','value':0.25,'currency':'USD'";
+    const std::string rest =
+        "'ad_source':'house','ad_unit_name':'unit','ad_format':'BANNER','value':0.25,'currency':'USD'";
     EXPECT_THAT(sent(R"("_logAdRevenue": true)", AdNetwork::AdMob),
                 ElementsAre(Event("ad_impression", "'ad_platform':'Google AdMob'," + rest)));
     EXPECT_THAT(sent(R"("_logAdRevenue": true, "_useCustomAdRevenueEvent": true)", AdNetwork::InMobi),
@@ -250,12 +253,13 @@ TEST_F(AnalyticsManagerTest, AMultiManagerReachesEveryBackendAndDisposesTheirTra
     EXPECT_TRUE(Analytics().PopScreen());
     SetUserDaysPlayed(Analytics(), 2);
 
-    EXPECT_THAT(TakeSent(), ElementsAre(HasSubstr("screen_view"), Event("track_click", "'button':'next','screen':'menu'"),
-                                        Event("track_click", "'button':'next'"), HasSubstr("ad_impression"),
-                                        Event("screen_view"), Property("days_played", "2"), Property("days_played", "2")));
+    EXPECT_THAT(TakeSent(),
+                ElementsAre(HasSubstr("screen_view"), Event("track_click", "'button':'next','screen':'menu'"),
+                            Event("track_click", "'button':'next'"), HasSubstr("ad_impression"), Event("screen_view"),
+                            Property("days_played", "2"), Property("days_played", "2")));
     EXPECT_THAT(Logged(LogLevel::Info), IsSupersetOf({"screen=menu", "[track_click] [button=next] [screen=menu]",
-                                                      "network=house revenue=0.25 format=BANNER placement=menu", "screen=",
-                                                      "set_user_property: [days_played=2]"}));
+                                                      "network=house revenue=0.25 format=BANNER placement=menu",
+                                                      "screen=", "set_user_property: [days_played=2]"}));
     EXPECT_EQ(Sdk().check.count, 1);
 }
 
@@ -268,8 +272,10 @@ TEST_F(AnalyticsManagerTest, AOnceConfigurationBuildsOneManager) {
 
 TEST_F(AnalyticsManagerTest, AnAssetThatLacksItsPackageOrItsInnerAssetStopsTheStartUp) {
     const std::pair<const char*, const char*> cases[] = {
-        {R"({"$type": "ScriptableAdjustAnalyticsManagerConfig", "_appToken": "t", "_eventRules": []})", "Missing packages: com.zorvane.adjust"},
-        {R"({"$type": "ScriptableMultiAnalyticsManagerConfig", "_configs": [{"$type": "ScriptableTenjinAnalyticsManagerConfig"}]})", "Missing packages: com.zorvane.tenjin"},
+        {R"({"$type": "ScriptableAdjustAnalyticsManagerConfig", "_appToken": "t", "_eventRules": []})",
+         "Missing packages: com.zorvane.adjust"},
+        {R"({"$type": "ScriptableMultiAnalyticsManagerConfig", "_configs": [{"$type": "ScriptableTenjinAnalyticsManagerConfig"}]})",
+         "Missing packages: com.zorvane.tenjin"},
         {R"({"$type": "ScriptablePlayFabAccountManagerConfig"})", "Missing packages: com.zorvane.playfab"},
         {R"({"$type": "ScriptablePlayFabLeaderboardManagerConfig"})", "Missing packages: com.zorvane.playfab"},
         {R"({"$type": "ScriptableOnceAnalyticsManagerConfig"})", "names no _config"},

@@ -9,7 +9,9 @@ class AnalyticsRulesTest : public FirebaseTest {
 protected:
     void StartWith(std::string_view list, std::string_view rules) {
         Restart();
-        Start({Config(fmt::format(R"({{"$type": "ScriptableExtendAnalyticsManager", "_config": "Config/Analytics", "{}": [{}]}})", list, rules))});
+        Start({Config(
+            fmt::format(R"({{"$type": "ScriptableExtendAnalyticsManager", "_config": "Config/Analytics", "{}": [{}]}})",
+                        list, rules))});
     }
 };
 
@@ -17,7 +19,8 @@ TEST_F(AnalyticsRulesTest, EventRulesKeepDropAndRenameInTheirOrder) {
     const std::pair<const char*, Lines> cases[] = {
         {R"({"_kind": "Exclude", "_arg2": ["track_click", "CONV_A"]})", {Event("conv_a"), Event("a_conv_a")}},
         {R"({"_kind": "Include", "_arg5": ["^conv_"]})", {Event("conv_a")}},
-        {R"({"_kind": "Replace", "_arg0": "conv_a", "_arg1": "b"}, {"_kind": "Exclude", "_arg2": ["b"], "_arg5": ["click"]})", {Event("a_conv_a")}},
+        {R"({"_kind": "Replace", "_arg0": "conv_a", "_arg1": "b"}, {"_kind": "Exclude", "_arg2": ["b"], "_arg5": ["click"]})",
+         {Event("a_conv_a")}},
         {R"j({"_kind": "ReplaceMany", "_arg4": [{"from": "conv_a", "to": "exact_a"}],
              "_arg6": [{"from": "^track_(.*)", "to": "$1_a"}, {"from": "a", "to": "x"}]})j",
          {Event("click_a"), Event("exact_a"), Event("x_conv_x")}},
@@ -46,7 +49,8 @@ TEST_F(AnalyticsRulesTest, ParameterRulesTouchOnlyValuesOfTheirKind) {
 }
 
 TEST_F(AnalyticsRulesTest, PropertyRulesShiftTextsThatAreNumbers) {
-    StartWith("_propertyRules", R"({"_kind": "Exclude", "_arg2": ["secret"]}, {"_kind": "AddValue", "_arg2": ["level"], "_arg3": 1},
+    StartWith("_propertyRules",
+              R"({"_kind": "Exclude", "_arg2": ["secret"]}, {"_kind": "AddValue", "_arg2": ["level"], "_arg3": 1},
                                    {"_kind": "ReplaceManyValue", "_arg6": [{"from": "x", "to": "y"}]})");
     Analytics().SetUserProperty("secret", "1");
     Analytics().SetUserProperty("level", "4");

@@ -1,6 +1,5 @@
-#include "Runtime/Manager/App/AppManager.h"
-
 #include "Engine/Core/WallClock.h"
+#include "Runtime/Manager/App/AppManager.h"
 #include "Tests/Runtime/Manager/Analytics/FirebaseTest.h"
 
 using namespace Engine;
@@ -37,7 +36,8 @@ TEST_F(AppManagerTest, ADamagedOrExtremeRecordDoesNotBreakTheLaunch) {
     EXPECT_THAT(Launch(0), IsEmpty());
     EXPECT_EQ(Record(), R"({"app_open_count":1,"first_open_timestamp":1750000000})");
 
-    Service<IDataManager>().SetText("app_manager_data", R"({"app_open_count":2147483647,"first_open_timestamp":-9223372036854775808})");
+    Service<IDataManager>().SetText("app_manager_data",
+                                    R"({"app_open_count":2147483647,"first_open_timestamp":-9223372036854775808})");
     EXPECT_THAT(Launch(0), SizeIs(1));
     EXPECT_THAT(Record(), HasSubstr("2147483647"));
 }

@@ -57,8 +57,10 @@ TEST_F(LogManagerTest, TheEngineBackendAddsAStackTraceUnlessToldNotTo) {
         Service<ILogManager>().Log("{braces}", "Run", "A.cpp", 1);
         return Logged(LogLevel::Info).back();
     };
-    EXPECT_THAT(written(R"({"$type": "ScriptableEngineLogManagerConfig"})"), StartsWith("A.cpp:1: Run: {braces}\n    at "));
-    EXPECT_EQ(written(R"({"$type": "ScriptableEngineLogManagerConfig", "_isStackTraceEnabled": false})"), "A.cpp:1: Run: {braces}");
+    EXPECT_THAT(written(R"({"$type": "ScriptableEngineLogManagerConfig"})"),
+                StartsWith("A.cpp:1: Run: {braces}\n    at "));
+    EXPECT_EQ(written(R"({"$type": "ScriptableEngineLogManagerConfig", "_isStackTraceEnabled": false})"),
+              "A.cpp:1: Run: {braces}");
 }
 
 }  // namespace

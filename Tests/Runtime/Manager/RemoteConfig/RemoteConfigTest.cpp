@@ -52,7 +52,12 @@ TEST_F(RemoteConfigTest, AMissingServerOrSdkLeavesTheDefaultsAndOnlyAFailedFetch
 
 TEST_F(RemoteConfigTest, AMalformedOrHostileFileIsLoggedAndLeavesTheDefaults) {
     const std::string start = R"({"variant": 2, "a": )";
-    const std::string files[] = {"", "[1]", "null", start, start + "1e999}", start + "\"\xff\"}",
+    const std::string files[] = {"",
+                                 "[1]",
+                                 "null",
+                                 start,
+                                 start + "1e999}",
+                                 start + "\"\xff\"}",
                                  start + std::string(100'000, '[') + std::string(100'000, ']') + "}",
                                  start + "1" + std::string(2 << 20, ' ') + "}"};
     for (const std::string& file : files) {
@@ -68,14 +73,16 @@ TEST_F(RemoteConfigTest, AFetchedValueThatDoesNotConvertIsAFailure) {
     Serve(R"({"words": "12 monkeys", "huge": "1e999", "nan": "nan", "list": [1], "empty": ""})");
     const auto& config = StartWithDefaults();
     for (const char* key : {"words", "huge", "nan", "list", "empty"}) {
-        EXPECT_TRUE(config.GetBool(key).Failure() && config.GetLong(key).Failure() && config.GetDouble(key).Failure()) << key;
+        EXPECT_TRUE(config.GetBool(key).Failure() && config.GetLong(key).Failure() && config.GetDouble(key).Failure())
+            << key;
         EXPECT_TRUE(config.GetString(key).Success()) << key;
     }
 }
 
 TEST_F(RemoteConfigTest, LocalDefaultsConvertByTheirKindAndThrowWhenTheyDoNotFit) {
     LocalRemoteConfigManager::Builder builder;
-    builder.defaults = {{"flag", true}, {"one", 1}, {"two", std::int64_t{2}}, {"half", 0.5f}, {"yes", "yes"}, {"digit", "1"}, {"mixed", "12x"}};
+    builder.defaults = {{"flag", true}, {"one", 1},     {"two", std::int64_t{2}}, {"half", 0.5f},
+                        {"yes", "yes"}, {"digit", "1"}, {"mixed", "12x"}};
     const auto config = builder.Build();
 
     EXPECT_TRUE(config->GetBool("flag").Value() && config->GetBool("one").Value() && config->GetBool("digit").Value());
@@ -90,9 +97,14 @@ TEST_F(RemoteConfigTest, LocalDefaultsConvertByTheirKindAndThrowWhenTheyDoNotFit
 }
 
 TEST_F(RemoteConfigTest, FaultyDefaultsStopTheStartUpAndTheGamesOwnDoNot) {
-    EXPECT_THAT([&] { Start({Config(R"({"$type": "ScriptableFirebaseRemoteConfigManagerConfig"})")}); }, ThrowsWith("_defaultConfig"));
-    EXPECT_THAT([&] { Start({Config(R"({"$type": "ScriptableLocalRemoteConfigManagerConfig", "_entries": [{"_key": "a"}, {"_key": "a"}]})")}); },
-                ThrowsWith("two entries for a"));
+    EXPECT_THAT([&] { Start({Config(R"({"$type": "ScriptableFirebaseRemoteConfigManagerConfig"})")}); },
+                ThrowsWith("_defaultConfig"));
+    EXPECT_THAT(
+        [&] {
+            Start({Config(
+                R"({"$type": "ScriptableLocalRemoteConfigManagerConfig", "_entries": [{"_key": "a"}, {"_key": "a"}]})")});
+        },
+        ThrowsWith("two entries for a"));
     Start({GameConfig("RemoteConfig"), GameConfig("Log"), GameConfig("Analytics")});
     EXPECT_EQ(Sdk().check.count, 1);
 }
