@@ -1,6 +1,7 @@
 #include "Engine/EngineTypes.h"
 
 #include "Engine/Audio/AudioTypes.h"
+#include "Engine/Physics/PhysicsTypes.h"
 #include "Engine/Render/RenderTypes.h"
 #include "Engine/TileMap/TileMapTypes.h"
 
@@ -9,6 +10,7 @@ namespace Engine {
 void RegisterEngineTypes() {
     RegisterAudioTypes();
     RegisterRenderTypes();
+    RegisterPhysicsTypes();
     RegisterTileMapTypes();
 }
 

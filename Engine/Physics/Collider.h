@@ -26,7 +26,7 @@ public:
     float Bounciness() const { return _bounciness; }
     float Friction() const { return _friction; }
 
-    /// Null when there is none.
+    /// The enabled body that it moves with, or null.
     Rigidbody* Body() const;
 
     // These see the transform as it is now, and answer also while the collider is disabled.
@@ -38,15 +38,19 @@ public:
     bool Overlaps(const Collider& other) const;
     const std::vector<Shape>& WorldShapes() const;
 
+    /// Differs from its last reading whenever the world shapes may have changed since.
+    std::uint32_t ShapeVersion() const;
+
 protected:
     /// In the object's space, before the offset. Empty while there is nothing to take the measures from.
     virtual std::vector<Shape> BuildShapes() const = 0;
-    void InvalidateShapes() { _localShapes.clear(); }
+    void InvalidateShapes() { _built = false; }
 
     void OnEnabled() override;
     void OnDisabled() override;
 
 private:
+    void Validate() const;
     void Refresh() const;
 
     Vector2 _offset{0};
@@ -58,6 +62,8 @@ private:
     mutable std::vector<Shape> _worldShapes;
     mutable Rect _worldExtent;
     mutable std::uint32_t _transformVersion = 0;
+    mutable std::uint32_t _shapeVersion = 0;
+    mutable bool _built = false;
 };
 
 /// `{"size": [2, 1], "offset": [0, 0.5]}`, or `{}` for the picture's rectangle.

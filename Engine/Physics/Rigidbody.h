@@ -46,6 +46,7 @@ private:
     friend class Dynamics;
 
     void Validate() const;
+    bool CanMove() const;
     void Halt();
 
     BodyType _bodyType = BodyType::Dynamic;

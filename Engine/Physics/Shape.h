@@ -33,4 +33,20 @@ struct Shape {
     float radius = 0;
 };
 
+inline bool Intersect(const Rect& a, const Rect& b) {
+    return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y;
+}
+
+inline Rect Enclose(const Rect& a, const Rect& b) {
+    return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
+}
+
+/// Positive when `b` points to the left of `a`.
+inline float Cross(Vector2 a, Vector2 b) {
+    return a.x * b.y - a.y * b.x;
+}
+
+/// Positive for an anticlockwise polygon.
+float SignedArea(std::span<const Vector2> polygon);
+
 }  // namespace Engine

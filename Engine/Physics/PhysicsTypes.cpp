@@ -1,0 +1,12 @@
+#include "Engine/Physics/PhysicsTypes.h"
+
+#include "Engine/Physics/Collider.h"
+#include "Engine/Physics/Rigidbody.h"
+
+namespace Engine {
+
+void RegisterPhysicsTypes() {
+    Type::Register<BoxCollider, CircleCollider, PolygonCollider, Rigidbody>();
+}
+
+}  // namespace Engine
