@@ -35,7 +35,7 @@ private:
 };
 
 /// Plays the running application at 60 frames a second, as fast as it can. It may look at the scene, but acts only
-/// through the pointer and the keys. Every action takes at least one frame, and has had its effect when it returns.
+/// through the pointer and the keys. An action runs the frames it takes, and has had its effect when it returns.
 class Player {
 public:
     static constexpr float Frame = 1.0f / 60;

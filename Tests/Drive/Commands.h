@@ -1,0 +1,20 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "Engine/Content/Json.h"
+#include "Tests/Drive/Script.h"
+
+/// What the commands of one run share.
+struct Drive {
+    Player player;
+    Script script;
+    std::uint32_t seed = 1;
+    int exceptions = 0;  ///< Logged so far.
+    /// Each adds its members to the line that `stats` prints.
+    std::vector<std::function<void(Engine::Json&)>> stats;
+};
+
+/// The commands that know nothing of the game: waiting, the finger, the keyboard, pausing, `shot` and `stats`.
+void AddEngineCommands(Drive& drive);
