@@ -4,6 +4,7 @@
 #include "Engine/Physics/PhysicsTypes.h"
 #include "Engine/Render/RenderTypes.h"
 #include "Engine/TileMap/TileMapTypes.h"
+#include "Engine/UI/UITypes.h"
 
 namespace Engine {
 
@@ -12,6 +13,7 @@ void RegisterEngineTypes() {
     RegisterRenderTypes();
     RegisterPhysicsTypes();
     RegisterTileMapTypes();
+    RegisterUITypes();
 }
 
 }  // namespace Engine

@@ -8,6 +8,7 @@
 #include "Runtime/Manager/Log/LogTypes.h"
 #include "Runtime/Manager/RemoteConfig/RemoteConfigTypes.h"
 #include "Runtime/Map/MapTypes.h"
+#include "Runtime/Widgets/WidgetsTypes.h"
 
 namespace Zorvane {
 
@@ -20,6 +21,7 @@ void RegisterRuntimeTypes() {
     RegisterLeaderboardTypes();
     RegisterAccountTypes();
     RegisterConsentTypes();
+    RegisterWidgetsTypes();
 }
 
 }  // namespace Zorvane

@@ -1,7 +1,5 @@
 #pragma once
 
-
-
 #include "Engine/Input/ColliderPointerHandler.h"
 #include "Engine/Input/Handlers.h"
 

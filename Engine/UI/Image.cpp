@@ -70,7 +70,8 @@ void Image::OnCreated() {
 
 Rect Image::FilledPart() const {
     const Vector2 origin = ToFraction(_fillFrom);
-    const Vector2 size = glm::mix(Vector2(glm::clamp(_fillAmount, 0.0f, 1.0f)), Vector2(1), glm::equal(origin, Vector2(0.5f)));
+    const Vector2 size =
+        glm::mix(Vector2(glm::clamp(_fillAmount, 0.0f, 1.0f)), Vector2(1), glm::equal(origin, Vector2(0.5f)));
     const Vector2 min = (1.0f - size) * origin;
     return {min, min + size};
 }

@@ -32,23 +32,15 @@ void EngineTest::Quit() {
 }
 
 void EngineTest::Step(int frames) {
-    for (int frame = 0; frame < frames; ++frame) {
-        _application.value().Step(Frame);
-    }
+    player.Step(frames);
 }
 
 void EngineTest::Advance(float seconds) {
-    Step(Math::RoundToInt(seconds / Frame));
+    player.Wait(seconds);
 }
 
 bool EngineTest::StepUntil(const std::function<bool()>& condition, float seconds) {
-    for (int framesLeft = Math::RoundToInt(seconds / Frame); !condition(); --framesLeft) {
-        if (framesLeft <= 0) {
-            return false;
-        }
-        Step();
-    }
-    return true;
+    return player.WaitUntil(condition, seconds);
 }
 
 void EngineTest::WriteResource(const std::filesystem::path& path, std::string_view text) {

@@ -11,13 +11,14 @@
 
 #include "Engine/Core/Application.h"
 #include "Engine/Scene/Component.h"
+#include "Tests/Support/Player.h"
 #include "Tests/Support/TemporaryFolder.h"
 
 /// A fresh engine on an empty data folder, with a fixed seed and clock. The test fails on any exception entry in the
 /// log that it did not take.
 class EngineTest : public testing::Test {
 protected:
-    static constexpr float Frame = 1.0f / 60;
+    static constexpr float Frame = Player::Frame;
     static constexpr std::int64_t StartTime = 1'750'000'000;
 
     EngineTest();
@@ -60,6 +61,8 @@ protected:
 
     /// The exception entries so far, which then no longer fail the test.
     std::vector<std::string> TakeExceptions();
+
+    Player player;
 
 private:
     std::string WriteInline(std::string_view json);

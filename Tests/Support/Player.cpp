@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <limits>
+#include <random>
 #include <stdexcept>
 
 #include "Engine/Core/Application.h"
 #include "Engine/Core/ScopeExit.h"
+#include "Engine/Core/Screen.h"
+#include "Engine/Core/Time.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/Graphics.h"
@@ -200,7 +203,8 @@ void Player::MoveAlong(const std::vector<Target>& path, float seconds) {
         const float share = length > 0 ? glm::distance(from, to) / length : 1 / static_cast<float>(path.size());
         const int frames = std::max(FramesIn(seconds * share), 1);
         for (int frame = 1; frame <= frames; ++frame) {
-            _position = frame == frames ? to : Math::Lerp(from, to, static_cast<float>(frame) / static_cast<float>(frames));
+            _position =
+                frame == frames ? to : Math::Lerp(from, to, static_cast<float>(frame) / static_cast<float>(frames));
             Input::Feed::PointerMove(_position);
             Step();
         }
@@ -221,6 +225,21 @@ void Player::Scroll(const Target& target, float notches) {
     MoveTo(target, 0);
     Input::Feed::Wheel({0, notches});
     Step();
+}
+
+void Player::Monkey(float seconds, std::uint32_t seed) {
+    std::mt19937 random(seed);
+    const auto chance = [&] { return static_cast<float>(random() % 1000) / 1000; };
+    const auto anywhere = [&] { return Target::Screen(Vector2{chance(), chance()} * Vector2(Screen::Current().size)); };
+    for (const auto end = Time::FrameCount() + FramesIn(seconds); Time::FrameCount() < end;) {
+        Press(anywhere());
+        while (chance() < 0.35f) {
+            const Target next = anywhere();
+            MoveTo(next, chance() * 0.4f);
+        }
+        Release();
+        Wait(chance() * 0.2f);
+    }
 }
 
 void Player::Type(std::string_view text) {

@@ -85,6 +85,9 @@ public:
     /// Turns the wheel over the target; positive is away from the player.
     void Scroll(const Target& target, float notches);
 
+    /// Taps and drags all over the screen for that long. It leaves the game's random numbers alone.
+    void Monkey(float seconds, std::uint32_t seed);
+
     bool IsPressing() const { return _pressing; }
     Engine::Vector2 Position() const { return _position; }
 
