@@ -47,7 +47,8 @@ TEST_F(PointerInput, OneFingerReachesASurfaceAndTheColliderBehindIt) {
 TEST_F(PointerInput, ButtonsAndModalLayersKeepAPressFromCollidersButPicturesDoNot) {
     const std::pair<const char*, const char*> cases[] = {{"Button", ""}, {"PointerSurface", ""}, {"Image", "()"}};
     for (const auto& [cover, heard] : cases) {
-        SceneObject& canvas = Show(fmt::format(R"("Cover": {{"RectTransform": {{"size": [9, 9]}}, "{}": {{}}}})", cover));
+        SceneObject& canvas =
+            Show(fmt::format(R"("Cover": {{"RectTransform": {{"size": [9, 9]}}, "{}": {{}}}})", cover));
         player.Tap("Toy");
         EXPECT_EQ(Heard("Toy"), heard) << cover;
         EXPECT_EQ(Heard("Surface"), heard) << cover;

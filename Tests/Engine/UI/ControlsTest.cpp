@@ -13,7 +13,9 @@ namespace {
 
 class ClickCounter : public Component {
 public:
-    static void Describe(TypeBuilder<ClickCounter>& type) { type.Base<Component>().Action("Count", &ClickCounter::Count); }
+    static void Describe(TypeBuilder<ClickCounter>& type) {
+        type.Base<Component>().Action("Count", &ClickCounter::Count);
+    }
     void Count() { ++count; }
 
     int count = 0;

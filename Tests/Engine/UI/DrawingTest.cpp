@@ -11,7 +11,8 @@ protected:
     UIDrawing() {
         Screen::Current().size = {100, 100};
         Spawn(R"({"Camera": {}})");
-        WriteResource("Blue.svg", R"(<svg width="400" height="400"><rect width="400" height="400" fill="#00f"/></svg>)");
+        WriteResource("Blue.svg",
+                      R"(<svg width="400" height="400"><rect width="400" height="400" fill="#00f"/></svg>)");
     }
 
     static std::string ColorAt(int x, int y) {

@@ -82,7 +82,9 @@ TEST_F(Widgets, CircularTextBendsEachNewTextOnceAndOnlyWhileEnabled) {
 TEST_F(Widgets, ParticleAlphaBlendHalvesColoursOrLeavesThemAllAlone) {
     const auto spawn = [&](std::string_view overLifetime) {
         return &Spawn(fmt::format(R"({{"ParticleSystem": {{"startColor": {{"r": 1, "g": 0.8, "b": 0.6, "a": 0.5}},
-            "colorOverLifetime": {}}}, "ParticleAlphaBlend": {{}}}})", overLifetime)).RequireComponent<ParticleSystem>();
+            "colorOverLifetime": {}}}, "ParticleAlphaBlend": {{}}}})",
+                                  overLifetime))
+                    .RequireComponent<ParticleSystem>();
     };
     const auto* halved = spawn(R"(["#ffffff", "#ff000000"])");
     EXPECT_EQ(halved->StartColor().colorMax, (Color{0.5f, 0.4f, 0.3f, 0.5f}));
