@@ -3,6 +3,7 @@
 #include "Engine/Audio/AudioTypes.h"
 #include "Engine/Physics/PhysicsTypes.h"
 #include "Engine/Render/RenderTypes.h"
+#include "Engine/Surface/SurfaceTypes.h"
 #include "Engine/TileMap/TileMapTypes.h"
 #include "Engine/UI/UITypes.h"
 
@@ -12,6 +13,7 @@ void RegisterEngineTypes() {
     RegisterAudioTypes();
     RegisterRenderTypes();
     RegisterPhysicsTypes();
+    RegisterSurfaceTypes();
     RegisterTileMapTypes();
     RegisterUITypes();
 }

@@ -18,13 +18,20 @@ public:
     std::uint64_t Id() const { return _id; }
     const Texture2D& Picture() const { return _picture; }
 
-    void SetPixel(int x, int y, Pixel pixel) {
-        _picture.SetPixel(x, y, pixel);
-        const Rect area{{x, y}, {x + 1, y + 1}};
-        _changed = _changed ? Geometry::Union(*_changed, area) : area;
+    /// Replaces each pixel of an area inside the picture by `change(place, pixel)`.
+    template <class Function>
+    void Change(Rect area, Function change) {
+        const Vector2Int min = area.min;
+        const Vector2Int max = area.max;
+        for (int y = min.y; y < max.y; ++y) {
+            for (int x = min.x; x < max.x; ++x) {
+                _picture.SetPixel(x, y, change(Vector2Int(x, y), _picture.GetPixel(x, y)));
+            }
+        }
+        _changed = Geometry::Union(_changed.value_or(area), area);
     }
 
-    /// The box round the pixels set since the last call.
+    /// The box round the pixels changed since the last call.
     std::optional<Rect> TakeChanges() const { return std::exchange(_changed, std::nullopt); }
 
 private:

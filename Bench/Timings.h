@@ -1,0 +1,27 @@
+#pragma once
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+/// How long something took each time, in milliseconds.
+class Timings {
+public:
+    template <class Action>
+    void Measure(Action&& action) {
+        const auto start = std::chrono::steady_clock::now();
+        action();
+        _times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+
+    /// The time that this share of the measurements did not exceed.
+    double Percentile(double share) const {
+        std::vector<double> sorted = _times;
+        std::ranges::sort(sorted);
+        return sorted.at(static_cast<std::size_t>(share * static_cast<double>(sorted.size() - 1)));
+    }
+    double Median() const { return Percentile(0.5); }
+
+private:
+    std::vector<double> _times;
+};

@@ -1,0 +1,59 @@
+#include "Engine/Surface/PaintSurface.h"
+
+#include "Engine/Render/Painter.h"
+
+namespace Engine {
+namespace {
+
+constexpr float LongestLayerSide = 1024;
+
+Pixel Painted(Vector2Int /*place*/, Pixel present, Pixel brush) {
+    const Pixel top = brush.Premultiplied();
+    const Pixel below = present.Premultiplied();
+    const auto over = [&](std::uint8_t Pixel::* channel) -> std::uint8_t {
+        return top.*channel + Pixel::Scale(below.*channel, 255 - top.a);
+    };
+    return Pixel{over(&Pixel::r), over(&Pixel::g), over(&Pixel::b), over(&Pixel::a)}.Unpremultiplied();
+}
+
+Pixel Erased(Vector2Int /*place*/, Pixel present, Pixel brush) {
+    present.a = std::min<std::uint8_t>(present.a, 255 - brush.a);
+    return present;
+}
+
+}  // namespace
+
+bool PaintSurface::Paint(const Brush& brush, Vector2 worldPoint) {
+    return Apply(brush, worldPoint, Painted);
+}
+
+bool PaintSurface::Erase(const Brush& brush, Vector2 worldPoint) {
+    return Apply(brush, worldPoint, Erased);
+}
+
+void PaintSurface::CopyFrom(const Sprite* picture) {
+    const Vector2Int size = LayerSize(LongestLayerSide);
+    _layer.emplace(picture ? picture->Rasterize(size) : Texture2D(size));
+    EndStroke();
+}
+
+void PaintSurface::Draw(Painter& painter) const {
+    if (_layer) {
+        painter.DrawLayer(*_layer, PictureRect(), GetColor());
+    } else {
+        Surface::Draw(painter);
+    }
+}
+
+bool PaintSurface::Apply(const Brush& brush, Vector2 worldPoint, const Mix& mix) {
+    if (!GetSprite() || !IsActiveAndEnabled()) {
+        return false;
+    }
+    if (!_layer) {
+        CopyFrom(GetSprite().get());
+    }
+    Stroke(*_layer, brush, worldPoint, mix);
+    return true;
+}
+
+}  // namespace Engine
