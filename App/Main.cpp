@@ -21,7 +21,8 @@ void Play(const Flags& flags) {
     const auto size = flags.size ? std::optional(ParseScreenSize(*flags.size)) : std::nullopt;
     RegisterGameTypes();
     Application application({
-        .dataFolder = flags.dataFolder.empty() ? DataFolder::DefaultFor("plumwick") : std::filesystem::path(flags.dataFolder),
+        .dataFolder =
+            flags.dataFolder.empty() ? DataFolder::DefaultFor("plumwick") : std::filesystem::path(flags.dataFolder),
         .echoFrom = flags.verbose ? LogLevel::Info : LogLevel::Error,
     });
     Window window("Plumwick", size);

@@ -22,7 +22,9 @@ constexpr int BallPixels = 64;
 
 /// Circles round a point while it turns.
 struct Orbit {
-    Vector2 PositionAt(float time) const { return center + 0.5f * Vector2(std::cos(AngleAt(time)), std::sin(AngleAt(time))); }
+    Vector2 PositionAt(float time) const {
+        return center + 0.5f * Vector2(std::cos(AngleAt(time)), std::sin(AngleAt(time)));
+    }
     float AngleAt(float time) const { return phase + time; }
 
     Vector2 center;
@@ -94,7 +96,8 @@ public:
             const Vector2 center = orbit.PositionAt(time);
             const Vector2 right = Side * Vector2(std::cos(orbit.AngleAt(time)), std::sin(orbit.AngleAt(time)));
             for (const Vector2 uv : {Vector2(0, 0), Vector2(0, 1), Vector2(1, 1), Vector2(1, 0)}) {
-                *vertex++ = {(center + right * (uv.x - 0.5f) + Vector2(-right.y, right.x) * (uv.y - 0.5f)) / HalfView, uv};
+                *vertex++ = {(center + right * (uv.x - 0.5f) + Vector2(-right.y, right.x) * (uv.y - 0.5f)) / HalfView,
+                             uv};
             }
         }
         glBindFramebuffer(GL_FRAMEBUFFER, _target.Framebuffer());

@@ -73,8 +73,8 @@ void Surface::PrepareTip(const Brush& brush, Vector2 pixelsPerUnit) {
 void Surface::Dab(PixelLayer& layer, Vector2 center, const Mix& mix) {
     _lastDab = center;
     const Vector2 corner = glm::round(center - Vector2(_tip.picture.Size()) / 2.0f);
-    const Rect area = Geometry::Intersection({corner, corner + Vector2(_tip.picture.Size())},
-                                             {Vector2(0), layer.Picture().Size()});
+    const Rect area =
+        Geometry::Intersection({corner, corner + Vector2(_tip.picture.Size())}, {Vector2(0), layer.Picture().Size()});
     if (Geometry::IsEmpty(area)) {
         return;
     }

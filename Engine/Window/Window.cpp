@@ -28,9 +28,9 @@ Vector2Int SizeThatFitsDesktop() {
 
 KeyCode ToKeyCode(SDL_Keycode key) {
     static constexpr std::pair<SDL_Keycode, KeyCode> Named[] = {
-        {SDLK_LEFT, KeyCode::LeftArrow}, {SDLK_RIGHT, KeyCode::RightArrow}, {SDLK_UP, KeyCode::UpArrow},
-        {SDLK_DOWN, KeyCode::DownArrow}, {SDLK_SPACE, KeyCode::Space},      {SDLK_RETURN, KeyCode::Return},
-        {SDLK_KP_ENTER, KeyCode::Return}, {SDLK_ESCAPE, KeyCode::Escape},   {SDLK_BACKSPACE, KeyCode::Backspace}};
+        {SDLK_LEFT, KeyCode::LeftArrow},  {SDLK_RIGHT, KeyCode::RightArrow}, {SDLK_UP, KeyCode::UpArrow},
+        {SDLK_DOWN, KeyCode::DownArrow},  {SDLK_SPACE, KeyCode::Space},      {SDLK_RETURN, KeyCode::Return},
+        {SDLK_KP_ENTER, KeyCode::Return}, {SDLK_ESCAPE, KeyCode::Escape},    {SDLK_BACKSPACE, KeyCode::Backspace}};
     if (key >= SDLK_a && key <= SDLK_z) {
         return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + key - SDLK_a);
     }

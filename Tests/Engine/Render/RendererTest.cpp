@@ -1,0 +1,198 @@
+#include "Engine/Render/Painter.h"
+#include "Engine/Render/SpriteMask.h"
+#include "Engine/Render/SpriteRenderer.h"
+#include "Tests/Engine/Render/DrawingTest.h"
+
+using namespace Engine;
+using testing::ElementsAre;
+
+namespace {
+
+/// Draws whatever the test says.
+struct Sketch : Renderer {
+    void Draw(Painter& painter) const override { draw(painter); }
+    bool IsOverlay() const override { return overlay; }
+
+    std::function<void(Painter&)> draw;
+    bool overlay = false;
+};
+
+class RendererTest : public DrawingTest {
+protected:
+    SceneObject& Square(std::string_view color, std::string_view fields = R"("order": 0)",
+                        SceneObject* parent = nullptr) {
+        return Spawn(fmt::format(R"({{"SpriteRenderer": {{"sprite": "square.svg", "color": "{}", {}}}}})", color, fields),
+                     parent);
+    }
+
+    static Sketch& AddSketch(std::function<void(Painter&)> draw) {
+        auto& sketch = SceneObject::Create("Sketch").AddComponent<Sketch>();
+        sketch.draw = std::move(draw);
+        return sketch;
+    }
+};
+
+TEST_F(RendererTest, OrderIsByLayerThenOrderThenDepthThenAge) {
+    SceneObject& red = Square("#ff0000");
+    SceneObject& green = Square("#00ff00");
+    red.SetActive(false);
+    red.SetActive(true);
+    EXPECT_EQ(ShownAt(0, 0), Green);
+    red.SetPosition({0, 0, -1});
+    EXPECT_EQ(ShownAt(0, 0), Red);
+    green.RequireComponent<Renderer>().SetSortingOrder(1);
+    EXPECT_EQ(ShownAt(0, 0), Green);
+    red.RequireComponent<Renderer>().SetSortingLayerName("GamePlayBG");
+    EXPECT_EQ(ShownAt(0, 0), Red);
+    red.Destroy();
+    Step();
+    EXPECT_EQ(ShownAt(0, 0), Green);
+    EXPECT_THAT([&] { green.RequireComponent<Renderer>().SetSortingLayerName("Sky"); }, ThrowsWith("Sky"));
+}
+
+TEST_F(RendererTest, AGroupIsSortedAsOne) {
+    auto& group = Spawn(R"({"SortingGroup": {"order": 1}})").RequireComponent<SortingGroup>();
+    Square("#ff0000", R"("order": 100)", &group.Owner());
+    Square("#0000ff", R"("order": 50)", &group.Owner());
+    Square("#00ff00", R"("order": 2)");
+    EXPECT_EQ(ShownAt(0, 0), Green);
+    group.SetSortingOrder(3);
+    EXPECT_EQ(ShownAt(0, 0), Red);
+}
+
+TEST_F(RendererTest, PivotFlipAndTransformPlaceThePicture) {
+    WritePicture("flag.svg", R"(<rect width="160" height="160" fill="#f00"/>)", R"(data-pivot="0 0")");
+    auto& flag = Spawn(R"({"SpriteRenderer": {"sprite": "flag.svg"}})").RequireComponent<SpriteRenderer>();
+    EXPECT_THAT(Shown({{1, 2}, {1, 1}, {2, 2}}), ElementsAre(Red, Black, Black));
+    flag.SetFlipX(true);
+    EXPECT_THAT(Shown({{1, 2}, {-1, 2}}), ElementsAre(Black, Red));
+    flag.Owner().SetEulerAngles({0, 0, 90});
+    flag.Owner().SetPosition({1, 0, 5});
+    EXPECT_EQ(ShownAt(-1, -1), Red);
+    EXPECT_THAT(flag.WorldBounds().min, IsNear(Vector3(-2, -3, 5)));
+    EXPECT_THAT(flag.WorldBounds().max, IsNear(Vector3(1, 0, 5)));
+}
+
+TEST_F(RendererTest, SlicingKeepsTheBorderAndTilingRepeats) {
+    WritePicture("frame.svg", R"(<rect width="320" height="320" fill="#f00"/>
+                                 <rect x="80" y="80" width="160" height="160" fill="#00f"/>)",
+                 R"(data-border="80 80 80 80")");
+    Spawn(R"({"SpriteRenderer": {"sprite": "frame.svg", "drawMode": "Sliced", "size": [9, 3]}})");
+    EXPECT_THAT(Shown({{-4, 0}, {-3.5f, 0}, {3.5f, 0}, {4, 0}, {0, 1}}), ElementsAre(Red, Blue, Blue, Red, Red));
+
+    const auto frame = Resources::Load<Sprite>("frame.svg");
+    AddSketch([&](Painter& painter) { painter.DrawTiled(*frame, {{-4, 4}, {0.8f, 7}}, {}, 3.0f / 320); });
+    EXPECT_THAT(Shown({{-2.5f, 5.5f}, {-1, 5.5f}, {0.5f, 5.5f}, {1, 5.5f}}), ElementsAre(Blue, Red, Blue, Black));
+}
+
+TEST_F(RendererTest, AFillShowsItsShareFromTheSideItStartsAt) {
+    Material& material = Square("#ffffff").RequireComponent<Renderer>().GetMaterial();
+    for (const Vector2 direction : {Vector2(0, 1), Vector2(0, -1), Vector2(1, 0), Vector2(-1, 0)}) {
+        material = {.fillAmount = 0.25f, .fillDirection = direction};
+        EXPECT_THAT(Shown({direction * -0.9f, direction * -0.6f, direction}), ElementsAre(White, Black, Black));
+    }
+}
+
+TEST_F(RendererTest, MaterialsBlendGreyOrByTheGreaterChannel) {
+    Square("#804000");
+    auto& top = Square("#00ff00").RequireComponent<SpriteRenderer>();
+    top.GetMaterial() = {.blend = BlendMode::Max};
+    EXPECT_EQ(ShownAt(0, 0), (Pixel{128, 255, 0, 255}));
+    top.GetMaterial() = {.grey = true};
+    EXPECT_EQ(ShownAt(0, 0), (Pixel{150, 150, 150, 255}));
+    top.GetMaterial() = {};
+    top.SetColor({0, 0, 1, 0.5f});
+    EXPECT_EQ(ShownAt(0, 0), (Pixel{64, 32, 128, 255}));
+}
+
+TEST_F(RendererTest, MasksShowTheInsideOrTheOutsideOfTheirShapes) {
+    WritePicture("disc.svg", R"(<circle cx="160" cy="160" r="160"/>)");
+    auto& renderer = Square("#ff0000", R"("maskInteraction": "VisibleInsideMask")").RequireComponent<Renderer>();
+    renderer.Owner().SetLocalScale(Vector3(3));
+    EXPECT_EQ(ShownAt(0, 0), Black);
+
+    Spawn(R"({"position": [-2, 0], "SpriteMask": {"sprite": "disc.svg"}})");
+    Spawn(R"({"position": [2, 0], "SpriteMask": {"sprite": "disc.svg"}})");
+    const std::vector<Vector2> points{{-2, 0}, {2, 0}, {0, 0}, {3.3f, 1.3f}};
+    EXPECT_THAT(Shown(points), ElementsAre(Red, Red, Black, Black));
+    renderer.SetMaskInteraction(MaskInteraction::VisibleOutsideMask);
+    EXPECT_THAT(Shown(points), ElementsAre(Black, Black, Red, Red));
+}
+
+TEST_F(RendererTest, AMaskReachesOnlyItsRangeAndItsGroup) {
+    Spawn(R"({"position": [-3, 0], "SpriteMask": {"sprite": "square.svg", "backOrder": 0, "frontOrder": 10}})");
+    Spawn(R"({"position": [3, 0], "SpriteMask": {"sprite": "square.svg", "backOrder": 10, "frontOrder": 20}})");
+    Spawn(R"({"SortingGroup": {}, "SpriteMask": {"sprite": "square.svg"}})");
+    Square("#ff0000", R"("order": 10, "maskInteraction": "VisibleInsideMask")").SetLocalScale(Vector3(4));
+    auto& group = Spawn(R"({"scale": 4, "SortingGroup": {"order": 11}})");
+    Square("#0000ff", R"("order": 5, "maskInteraction": "VisibleInsideMask")", &group);
+    EXPECT_THAT(Shown({{-3, 0}, {0, 0}, {3, 0}}), ElementsAre(Red, Black, Blue));
+}
+
+TEST_F(RendererTest, ClipsNest) {
+    AddSketch([](Painter& painter) {
+        painter.PushClip({{-2, -2}, {2, 2}});
+        painter.PushClip({{0, -9}, {9, 9}});
+        painter.DrawSprite(nullptr, {{-4, 0}, {4, 4}}, {1, 0, 0});
+        painter.PopClip();
+        painter.DrawSprite(nullptr, {{-4, -4}, {4, 0}}, {0, 1, 0});
+        painter.PopClip();
+        painter.DrawSprite(nullptr, {{3, -4}, {4, 0}}, {0, 0, 1});
+    });
+    EXPECT_THAT(Shown({{1, 1}, {-1, 1}, {3, 1}, {-1, -1}, {-3, -1}, {3.5f, -1}}),
+                ElementsAre(Red, Black, Black, Green, Black, Blue));
+}
+
+TEST_F(RendererTest, AnOverlayAndWhatIsBelowItAreDrawnLastInScreenPixels) {
+    Sketch& overlay = AddSketch([](Painter& painter) { painter.DrawSprite(nullptr, {{0, 0}, {270, 240}}, {0, 1, 0}); });
+    overlay.overlay = true;
+    Square("#ff0000", R"("sortingLayer": "Canvas")");
+    SceneObject& badge = Square("#0000ff", R"("order": -5)", &overlay.Owner());
+    badge.SetPosition({20, 20, 0});
+    EXPECT_THAT(Shown({{0, 1}, {0, -1}}), ElementsAre(Red, Green));
+    EXPECT_EQ(Graphics::Screenshot().GetPixel(20, 20), Blue);
+}
+
+TEST_F(RendererTest, ManyPicturesAndTextTakeOneDrawCall) {
+    for (int index = 0; index < 20; ++index) {
+        WritePicture(fmt::format("{}.svg", index), R"(<circle cx="160" cy="160" r="90"/>)");
+        Spawn(fmt::format(R"({{"SpriteRenderer": {{"sprite": "{0}.svg"}}, "WorldText": {{"text": "{0}"}}}})", index));
+    }
+    EXPECT_EQ(Graphics::DrawFrame().drawCalls, 1);
+    EXPECT_EQ(Graphics::DrawFrame().rasterized, 0);
+}
+
+TEST_F(RendererTest, AGrowingSpriteIsRasterisedAFewTimesAndEndsSharp) {
+    WritePicture("half.svg", R"(<rect width="160" height="320" fill="#fff"/>)");
+    SceneObject& object = Spawn(R"({"SpriteRenderer": {"sprite": "half.svg"}})");
+    int rasterized = 0;
+    for (int frame = 0; frame <= 40; ++frame) {
+        object.SetLocalScale(Vector3(static_cast<float>(frame) / 10));
+        rasterized += Graphics::DrawFrame().rasterized;
+    }
+    EXPECT_LE(rasterized, 6);
+    const Texture2D screen = Graphics::Screenshot();
+    EXPECT_EQ(screen.GetPixel(134, 240), White);
+    EXPECT_EQ(screen.GetPixel(135, 240), Black);
+}
+
+TEST_F(RendererTest, TexturesThatAreNoLongerShownMakeRoom) {
+    Square("#00ff00").SetPosition({0, 7, 0});
+    auto& renderer = Square("#ffffff").RequireComponent<SpriteRenderer>();
+    renderer.Owner().SetLocalScale({7, 1, 1});  // 640 pixels a side, so that nine fill an atlas page.
+    std::size_t bytes = 0;
+    for (int index = 0; index < 20; ++index) {
+        const std::string name = fmt::format("{}.svg", index);
+        WritePicture(name, fmt::format(R"(<rect x="150" y="140" width="20" height="40" fill="#{:02x}0000"/>)", index));
+        renderer.SetSprite(Resources::Load<Sprite>(name));
+        ASSERT_THAT(Shown({{0, 0}, {0, 7}}), ElementsAre(Pixel{static_cast<std::uint8_t>(index), 0, 0, 255}, Green));
+        bytes = index == 0 ? Graphics::DrawFrame().textureBytes : bytes;
+    }
+    EXPECT_EQ(Graphics::DrawFrame().textureBytes, bytes);
+
+    Camera::Main().SetCullingMask(0);
+    Advance(4);
+    EXPECT_EQ(Graphics::DrawFrame().textureBytes, 0);
+}
+
+}  // namespace

@@ -1,0 +1,45 @@
+#include "Engine/Render/Sprite.h"
+
+#include "Tests/Engine/Render/DrawingTest.h"
+
+using namespace Engine;
+
+namespace {
+
+using SpriteTest = DrawingTest;
+
+float Area(const std::vector<Vector2>& polygon) {
+    float area = 0;
+    for (Vector2 last = polygon.back(); const Vector2 point : polygon) {
+        area += (last.x * point.y - last.y * point.x) / 2;
+        last = point;
+    }
+    return area;
+}
+
+TEST_F(SpriteTest, TheOutlineFollowsIslandsAndBaysButNotHolesOrShadows) {
+    WritePicture("shapes.svg", R"(<rect width="320" height="320" opacity="0.2"/>
+                                  <path d="M0 0H64V256H320V320H0Z"/>
+                                  <rect x="176" y="48" width="96" height="96" fill="none" stroke="#000" stroke-width="32"/>)");
+    const auto& outline = Resources::Load<Sprite>("shapes.svg")->Outline();
+    ASSERT_EQ(outline.size(), 2);
+    EXPECT_NEAR(Area(outline[0]), 9 - 2.4f * 2.4f, 0.1f);
+    EXPECT_LE(outline[0].size(), 8);
+    EXPECT_NEAR(Area(outline[1]), 1.2f * 1.2f, 0.05f);
+}
+
+TEST_F(SpriteTest, FillsEveryPixelOfAnySize) {
+    const Texture2D picture = Resources::Load<Sprite>("square.svg")->Rasterize({107, 33});
+    EXPECT_EQ(picture.Size(), Vector2Int(107, 33));
+    EXPECT_THAT(picture.Pixels(), testing::Each(testing::Field(&Pixel::a, testing::Ge(250))));
+}
+
+TEST_F(SpriteTest, AFaultyFileIsNamed) {
+    for (const char* text : {"", "<svg", R"(<svg stroke-width="3" height="3"/>)",
+                             R"(<svg width="3" height="3" data-pivot="0.5"/>)"}) {
+        WriteResource("bad.svg", text);
+        EXPECT_THAT([] { Resources::Load<Sprite>("bad.svg"); }, ThrowsWith("bad.svg")) << text;
+    }
+}
+
+}  // namespace
