@@ -1,5 +1,4 @@
 #include "Engine/Render/ParticleSystem.h"
-
 #include "Tests/Engine/Render/DrawingTest.h"
 
 using namespace Engine;

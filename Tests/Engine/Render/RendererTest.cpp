@@ -21,8 +21,9 @@ class RendererTest : public DrawingTest {
 protected:
     SceneObject& Square(std::string_view color, std::string_view fields = R"("order": 0)",
                         SceneObject* parent = nullptr) {
-        return Spawn(fmt::format(R"({{"SpriteRenderer": {{"sprite": "square.svg", "color": "{}", {}}}}})", color, fields),
-                     parent);
+        return Spawn(
+            fmt::format(R"({{"SpriteRenderer": {{"sprite": "square.svg", "color": "{}", {}}}}})", color, fields),
+            parent);
     }
 
     static Sketch& AddSketch(std::function<void(Painter&)> draw) {

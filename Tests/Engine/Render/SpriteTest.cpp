@@ -1,5 +1,4 @@
 #include "Engine/Render/Sprite.h"
-
 #include "Tests/Engine/Render/DrawingTest.h"
 
 using namespace Engine;
@@ -35,8 +34,8 @@ TEST_F(SpriteTest, FillsEveryPixelOfAnySize) {
 }
 
 TEST_F(SpriteTest, AFaultyFileIsNamed) {
-    for (const char* text : {"", "<svg", R"(<svg stroke-width="3" height="3"/>)",
-                             R"(<svg width="3" height="3" data-pivot="0.5"/>)"}) {
+    for (const char* text :
+         {"", "<svg", R"(<svg stroke-width="3" height="3"/>)", R"(<svg width="3" height="3" data-pivot="0.5"/>)"}) {
         WriteResource("bad.svg", text);
         EXPECT_THAT([] { Resources::Load<Sprite>("bad.svg"); }, ThrowsWith("bad.svg")) << text;
     }

@@ -19,8 +19,9 @@ std::string Spelled(const TextLayout& layout) {
 
 TEST_F(TextTest, BreaksLinesAtSpacesAndShowsWhatIsNoTag) {
     const std::pair<const char*, const char*> cases[] = {
-        {"no no no no", "nono|nono"},   {"a\nb", "a|b"},       {"nnnnnnnn", "nnnnn|nnn"},
-        {"<b>é", "<b>?"},               {"a\xff\xe2z", "a??z"}, {"<color=red>a</color></color>", "a"}};
+        {"no no no no", "nono|nono"}, {"a\nb", "a|b"},
+        {"nnnnnnnn", "nnnnn|nnn"},    {"<b>é", "<b>?"},
+        {"a\xff\xe2z", "a??z"},       {"<color=red>a</color></color>", "a"}};
     for (const auto& [text, expected] : cases) {
         EXPECT_EQ(Spelled(TextLayout::Of(text, {.fontSize = 100}, {{0, 0}, {320, 100}})), expected);
     }

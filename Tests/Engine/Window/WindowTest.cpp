@@ -1,5 +1,4 @@
 #include "Engine/Window/Window.h"
-
 #include "Tests/Support/EngineTest.h"
 
 using namespace Engine;
