@@ -2,9 +2,16 @@
 
 #include <SDL_image.h>
 
+#include <future>
 #include <sstream>
 
 namespace Engine {
+namespace {
+
+constexpr int PixelsPerBand = 100'000;
+constexpr int MostBands = 4;
+
+}  // namespace
 
 SvgDocument::SvgDocument(std::string text)
     : _text(std::move(text)), _rootStart(_text.find("<svg")), _rootEnd(_text.find('>', _rootStart)) {
@@ -20,6 +27,10 @@ SvgDocument::SvgDocument(std::string text)
         throw std::invalid_argument("the picture needs a width and a height");
     }
     _size = {width[0], height[0]};
+    _viewBox = Numbers("viewBox", 4);
+    if (_viewBox.empty()) {
+        _viewBox = {0, 0, _size.x, _size.y};
+    }
 }
 
 std::vector<float> SvgDocument::Numbers(std::string_view attribute, std::size_t count) const {
@@ -27,7 +38,9 @@ std::vector<float> SvgDocument::Numbers(std::string_view attribute, std::size_t 
     if (!value) {
         return {};
     }
-    std::istringstream stream{std::string(*value)};
+    std::string list(*value);
+    std::ranges::replace(list, ',', ' ');
+    std::istringstream stream(list);
     std::vector<float> numbers;
     for (float number = 0; stream >> number;) {
         numbers.push_back(number);
@@ -39,11 +52,33 @@ std::vector<float> SvgDocument::Numbers(std::string_view attribute, std::size_t 
 }
 
 Texture2D SvgDocument::Rasterize(Vector2Int size) const {
-    // Left to scale by itself, the rasteriser rounds up and leaves a faint last row. Later attributes win.
-    std::string overrides = fmt::format(R"( width="{}" height="{}" preserveAspectRatio="none")", size.x, size.y);
-    if (!Attribute("viewBox")) {
-        overrides += fmt::format(R"( viewBox="0 0 {} {}")", _size.x, _size.y);
+    // A background takes most of a level's loading time, so a large picture is shared out in bands.
+    const std::int64_t worthwhile = std::int64_t{size.x} * size.y / PixelsPerBand;
+    const int count = static_cast<int>(std::min<std::int64_t>({worthwhile, MostBands, size.y}));
+    if (count < 2) {
+        return RasterizeRows(size, 0, size.y);
     }
+    Texture2D picture(size);
+    std::vector<std::future<void>> bands;
+    for (int band = 0; band < count; ++band) {
+        bands.push_back(std::async(std::launch::async, [&, band] {
+            const int first = size.y * band / count;
+            const Texture2D rows = RasterizeRows(size, first, size.y * (band + 1) / count - first);
+            std::ranges::copy(rows.Pixels(), picture.Pixels().begin() + std::ptrdiff_t{first} * size.x);
+        }));
+    }
+    for (auto& band : bands) {
+        band.get();
+    }
+    return picture;
+}
+
+Texture2D SvgDocument::RasterizeRows(Vector2Int size, int first, int count) const {
+    // Left to scale by itself, the rasteriser rounds up and leaves a faint last row. Later attributes win.
+    const double rowHeight = static_cast<double>(_viewBox[3]) / size.y;
+    const std::string overrides = fmt::format(
+        R"( width="{}" height="{}" viewBox="{:f} {:f} {:f} {:f}" preserveAspectRatio="none")", size.x, count,
+        _viewBox[0], _viewBox[1] + (size.y - first - count) * rowHeight, _viewBox[2], count * rowHeight);
     const std::string text = std::string(_text).insert(_rootEnd, overrides);
     const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(
         SDL_RWFromConstMem(text.data(), static_cast<int>(text.size())), &SDL_RWclose);

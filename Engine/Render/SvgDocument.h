@@ -24,12 +24,15 @@ public:
     Texture2D Rasterize(Vector2Int size) const;
 
 private:
+    /// `count` rows of that picture, the lowest of them `first` from its bottom.
+    Texture2D RasterizeRows(Vector2Int size, int first, int count) const;
     std::optional<std::string_view> Attribute(std::string_view name) const;
 
     std::string _text;
     std::size_t _rootStart;
     std::size_t _rootEnd;  ///< Just after the root's last attribute.
     Vector2 _size{0};
+    std::vector<float> _viewBox;  ///< Left, top, width, height.
 };
 
 }  // namespace Engine

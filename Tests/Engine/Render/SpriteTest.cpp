@@ -33,6 +33,17 @@ TEST_F(SpriteTest, FillsEveryPixelOfAnySize) {
     EXPECT_THAT(picture.Pixels(), testing::Each(testing::Field(&Pixel::a, testing::Ge(250))));
 }
 
+TEST_F(SpriteTest, ALargePictureHasNoSeams) {
+    WritePicture("dusk.svg", R"(<linearGradient id="sky" x1="0" y1="320" x2="0" y2="0" gradientUnits="userSpaceOnUse">
+                                  <stop offset="0" stop-color="#000"/><stop offset="1" stop-color="#f00"/>
+                                </linearGradient><rect width="320" height="320" fill='url(#sky)'/>)");
+    const Texture2D picture = Resources::Load<Sprite>("dusk.svg")->Rasterize({500, 1021});
+    for (int y = 0; y < picture.Height(); ++y) {
+        ASSERT_NEAR(picture.GetPixel(250, y).r, y / 4.0, 2) << y;
+        ASSERT_EQ(picture.GetPixel(250, y).a, 255) << y;
+    }
+}
+
 TEST_F(SpriteTest, AFaultyFileIsNamed) {
     for (const char* text :
          {"", "<svg", R"(<svg stroke-width="3" height="3"/>)", R"(<svg width="3" height="3" data-pivot="0.5"/>)"}) {
