@@ -2,11 +2,21 @@
 
 #include "Runtime/Manager/Account/AccountTypes.h"
 #include "Runtime/Manager/Analytics/AnalyticsTypes.h"
+#include "Runtime/Manager/Building/BuildingTypes.h"
 #include "Runtime/Manager/Consent/ConsentTypes.h"
+#include "Runtime/Manager/DailyReward/DailyRewardTypes.h"
 #include "Runtime/Manager/Data/DataTypes.h"
+#include "Runtime/Manager/Heart/HeartTypes.h"
+#include "Runtime/Manager/Inventory/InventoryTypes.h"
+#include "Runtime/Manager/Item/ItemTypes.h"
+#include "Runtime/Manager/ItemView/ItemViewTypes.h"
 #include "Runtime/Manager/Leaderboard/LeaderboardTypes.h"
+#include "Runtime/Manager/Level/LevelTypes.h"
 #include "Runtime/Manager/Log/LogTypes.h"
 #include "Runtime/Manager/RemoteConfig/RemoteConfigTypes.h"
+#include "Runtime/Manager/Spin/SpinTypes.h"
+#include "Runtime/Manager/Store/StoreTypes.h"
+#include "Runtime/Manager/Upgrade/UpgradeTypes.h"
 #include "Runtime/Map/MapTypes.h"
 #include "Runtime/Widgets/WidgetsTypes.h"
 
@@ -22,6 +32,16 @@ void RegisterRuntimeTypes() {
     RegisterAccountTypes();
     RegisterConsentTypes();
     RegisterWidgetsTypes();
+    RegisterItemTypes();
+    RegisterStoreTypes();
+    RegisterLevelTypes();
+    RegisterInventoryTypes();
+    RegisterUpgradeTypes();
+    RegisterHeartTypes();
+    RegisterSpinTypes();
+    RegisterDailyRewardTypes();
+    RegisterBuildingTypes();
+    RegisterItemViewTypes();
 }
 
 }  // namespace Zorvane

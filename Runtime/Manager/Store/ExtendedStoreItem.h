@@ -23,23 +23,28 @@ public:
 
 /// Keeps both kinds of observer in one list, so that they hear of a balance change in the order they subscribed.
 template <class Observer, class Interface>
-class ExtendedStoreItem : public BasicStoreItem<ObserverManager<Observer, Interface>> {
-    using Base = BasicStoreItem<ObserverManager<Observer, Interface>>;
-
+class ExtendedStoreItem : public BasicStoreItem<Interface> {
 public:
-    using Base::AddObserver;
-    using Base::Base;
-    using Base::DispatchEvent;
+    using BasicStoreItem<Interface>::BasicStoreItem;
+
+    std::shared_ptr<IObserverHandle> AddObserver(Observer observer) override {
+        return _observers.AddObserver(std::move(observer));
+    }
 
     std::shared_ptr<IObserverHandle> AddObserver(StoreItemObserver observer) override {
-        Observer widened;
-        static_cast<StoreItemObserver&>(widened) = std::move(observer);
-        return Base::AddObserver(std::move(widened));
+        return _observers.AddObserver(Observer{std::move(observer)});
+    }
+
+    void DispatchEvent(const std::function<void(const Observer&)>& dispatcher) override {
+        _observers.DispatchEvent(dispatcher);
     }
 
     void DispatchEvent(const std::function<void(const StoreItemObserver&)>& dispatcher) override {
-        Base::DispatchEvent(dispatcher);
+        _observers.DispatchEvent(dispatcher);
     }
+
+private:
+    ObserverManager<Observer> _observers;
 };
 
 }  // namespace Zorvane

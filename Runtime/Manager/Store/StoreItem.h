@@ -9,7 +9,7 @@
 
 namespace Zorvane {
 
-/// A store item that reads its definition and asks its store for the rest. `Base` keeps the observers.
+/// A store item that reads its definition and asks its store for the rest.
 template <class Base>
 class BasicStoreItem : public Base {
 public:

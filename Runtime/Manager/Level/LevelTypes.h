@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Zorvane {
+
+void RegisterLevelTypes();
+
+}  // namespace Zorvane
