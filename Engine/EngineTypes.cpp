@@ -3,6 +3,7 @@
 #include "Engine/Audio/AudioTypes.h"
 #include "Engine/Physics/PhysicsTypes.h"
 #include "Engine/Render/RenderTypes.h"
+#include "Engine/Skeleton/SkeletonTypes.h"
 #include "Engine/Surface/SurfaceTypes.h"
 #include "Engine/TileMap/TileMapTypes.h"
 #include "Engine/UI/UITypes.h"
@@ -14,6 +15,7 @@ void RegisterEngineTypes() {
     RegisterRenderTypes();
     RegisterPhysicsTypes();
     RegisterSurfaceTypes();
+    RegisterSkeletonTypes();
     RegisterTileMapTypes();
     RegisterUITypes();
 }
