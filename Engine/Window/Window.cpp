@@ -5,6 +5,7 @@
 #include <charconv>
 #include <thread>
 
+#include "Engine/Audio/AudioMixer.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Screen.h"
 #include "Engine/Core/Time.h"
@@ -48,6 +49,7 @@ Window::Window(const std::string& title, std::optional<Vector2Int> size) {
     _window = context.ShownWindow();
     SDL_SetWindowMinimumSize(_window, SmallestSide, SmallestSide);
     SDL_GL_SetSwapInterval(1);  // Where this is refused, sleeping alone sets the pace.
+    AudioMixer::Current().SetDevice(AudioDevice::OpenDefault());
     UpdateScreenSize();
 }
 
