@@ -2,10 +2,15 @@
 
 #include "Runtime/Manager/Account/AccountTypes.h"
 #include "Runtime/Manager/Analytics/AnalyticsTypes.h"
+#include "Runtime/Manager/Audio/AudioTypes.h"
+#include "Runtime/Manager/Background/BackgroundTypes.h"
 #include "Runtime/Manager/Building/BuildingTypes.h"
+#include "Runtime/Manager/Canvas/CanvasTypes.h"
 #include "Runtime/Manager/Consent/ConsentTypes.h"
 #include "Runtime/Manager/DailyReward/DailyRewardTypes.h"
 #include "Runtime/Manager/Data/DataTypes.h"
+#include "Runtime/Manager/Dialog/DialogTypes.h"
+#include "Runtime/Manager/Entity/EntityTypes.h"
 #include "Runtime/Manager/Heart/HeartTypes.h"
 #include "Runtime/Manager/Inventory/InventoryTypes.h"
 #include "Runtime/Manager/Item/ItemTypes.h"
@@ -13,7 +18,10 @@
 #include "Runtime/Manager/Leaderboard/LeaderboardTypes.h"
 #include "Runtime/Manager/Level/LevelTypes.h"
 #include "Runtime/Manager/Log/LogTypes.h"
+#include "Runtime/Manager/Platform/PlatformTypes.h"
+#include "Runtime/Manager/PopUp/PopUpTypes.h"
 #include "Runtime/Manager/RemoteConfig/RemoteConfigTypes.h"
+#include "Runtime/Manager/Scene/SceneTypes.h"
 #include "Runtime/Manager/Spin/SpinTypes.h"
 #include "Runtime/Manager/Store/StoreTypes.h"
 #include "Runtime/Manager/Upgrade/UpgradeTypes.h"
@@ -25,6 +33,14 @@ namespace Zorvane {
 void RegisterRuntimeTypes() {
     RegisterMapTypes();
     RegisterDataTypes();
+    RegisterAudioTypes();
+    RegisterBackgroundTypes();
+    RegisterCanvasTypes();
+    RegisterDialogTypes();
+    RegisterEntityTypes();
+    RegisterPlatformTypes();
+    RegisterPopUpTypes();
+    RegisterSceneTypes();
     RegisterAnalyticsTypes();
     RegisterRemoteConfigTypes();
     RegisterLogTypes();

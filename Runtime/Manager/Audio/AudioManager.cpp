@@ -43,7 +43,8 @@ Task<> AudioManager::Start() {
     _musicPlayer->SetLoop(true);
     _soundPlayer = CreatePlayer();
     _isMuted = false;
-    _data = _dataManager->Load(_dataKey, Data{.isMusicEnabled = true, .isSoundEnabled = true, .musicVolume = 1, .soundVolume = 1});
+    _data = _dataManager->Load(
+        _dataKey, Data{.isMusicEnabled = true, .isSoundEnabled = true, .musicVolume = 1, .soundVolume = 1});
     UpdatePlayers();
 
     std::vector<Task<>> loads;

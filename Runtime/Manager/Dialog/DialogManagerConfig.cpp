@@ -11,11 +11,13 @@ void ScriptableDialogManagerConfig::Describe(TypeBuilder<ScriptableDialogManager
 }
 
 void ScriptableDialogManagerConfigImpl::Describe(TypeBuilder<ScriptableDialogManagerConfigImpl>& type) {
-    type.Base<ScriptableDialogManagerConfig, IDialogManagerConfig>().Field("_dialogs", &ScriptableDialogManagerConfigImpl::_dialogs);
+    type.Base<ScriptableDialogManagerConfig, IDialogManagerConfig>().Field(
+        "_dialogs", &ScriptableDialogManagerConfigImpl::_dialogs);
 }
 
 std::unique_ptr<IServiceInitializer> ScriptableDialogManagerConfigImpl::CreateInitializer(const Services& services) {
-    return std::make_unique<ServiceInitializer>(std::make_shared<DialogManager>(services.at(0).As<ICanvasManager>(), *this));
+    return std::make_unique<ServiceInitializer>(
+        std::make_shared<DialogManager>(services.at(0).As<ICanvasManager>(), *this));
 }
 
 void ScriptableDialogManagerConfigImpl::SortItems() {

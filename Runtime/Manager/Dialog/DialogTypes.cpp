@@ -9,7 +9,8 @@ namespace Zorvane {
 void RegisterDialogTypes() {
     Engine::Type::Register<DialogHelper, InfoDialog, Internal::ScriptableDialogManagerConfigImpl>();
     using namespace DialogModules;
-    Engine::Type::Register<DialogModule, ButtonModule, CallbackButtonModule, SoundModule, MusicModule, VibrationModule>();
+    Engine::Type::Register<DialogModule, ButtonModule, CallbackButtonModule, SoundModule, MusicModule,
+                           VibrationModule>();
 }
 
 }  // namespace Zorvane

@@ -5,7 +5,9 @@ using namespace Engine;
 namespace Zorvane {
 
 void InfoDialog::Describe(TypeBuilder<InfoDialog>& type) {
-    type.Base<Dialog<DialogResult>>().Field("_contentText", &InfoDialog::_contentText).Field("_content", &InfoDialog::_content);
+    type.Base<Dialog<DialogResult>>()
+        .Field("_contentText", &InfoDialog::_contentText)
+        .Field("_content", &InfoDialog::_content);
 }
 
 void InfoDialog::SetContent(std::string content) {

@@ -31,7 +31,9 @@ void SceneManager::Describe(TypeBuilder<SceneManager>& type) {
 
 SceneManager::SceneManager(std::shared_ptr<ICanvasManager> canvasManager, std::shared_ptr<IDialogManager> dialogManager,
                            std::shared_ptr<ISceneTransition> transition)
-    : _canvasManager(std::move(canvasManager)), _dialogManager(std::move(dialogManager)), _transition(std::move(transition)) {}
+    : _canvasManager(std::move(canvasManager)),
+      _dialogManager(std::move(dialogManager)),
+      _transition(std::move(transition)) {}
 
 Task<ISceneManager::Root> SceneManager::Load(Request request) {
     const Task<Root> load = CoverAndReplace(std::move(request));

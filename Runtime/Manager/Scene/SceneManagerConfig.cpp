@@ -16,8 +16,9 @@ void ScriptableSceneTransitionFadeConfig::Describe(TypeBuilder<ScriptableSceneTr
 }
 
 std::shared_ptr<ISceneTransition> ScriptableSceneTransitionFadeConfig::Create() const {
-    return std::make_shared<ActionSceneTransition>([duration = _duration] { return TransitionLayer::FadeIn(duration); },
-                                                   [duration = _duration] { return TransitionLayer::FadeOut(duration); });
+    return std::make_shared<ActionSceneTransition>(
+        [duration = _duration] { return TransitionLayer::FadeIn(duration); },
+        [duration = _duration] { return TransitionLayer::FadeOut(duration); });
 }
 
 void ScriptableSceneManagerConfig::Describe(TypeBuilder<ScriptableSceneManagerConfig>& type) {
@@ -25,7 +26,8 @@ void ScriptableSceneManagerConfig::Describe(TypeBuilder<ScriptableSceneManagerCo
 }
 
 void ScriptableSceneManagerConfigImpl::Describe(TypeBuilder<ScriptableSceneManagerConfigImpl>& type) {
-    type.Base<ScriptableSceneManagerConfig>().Field("_transitionConfig", &ScriptableSceneManagerConfigImpl::_transitionConfig);
+    type.Base<ScriptableSceneManagerConfig>().Field("_transitionConfig",
+                                                    &ScriptableSceneManagerConfigImpl::_transitionConfig);
 }
 
 ServiceTypes ScriptableSceneManagerConfigImpl::DependentServices() const {

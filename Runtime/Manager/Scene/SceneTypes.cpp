@@ -6,7 +6,9 @@
 namespace Zorvane {
 
 void RegisterSceneTypes() {
-    Engine::Type::Register<TransitionLayer, Internal::ScriptableSceneTransitionFadeConfig, Internal::ScriptableSceneManagerConfigImpl, Internal::ScriptableAddressableSceneManagerConfig>();
+    Engine::Type::Register<TransitionLayer, Internal::ScriptableSceneTransitionFadeConfig,
+                           Internal::ScriptableSceneManagerConfigImpl,
+                           Internal::ScriptableAddressableSceneManagerConfig>();
 }
 
 }  // namespace Zorvane
