@@ -1,6 +1,7 @@
 #include "Runtime/Manager/Data/DataManagerConfig.h"
 
 #include "Runtime/Manager/Data/JsonDataManager.h"
+#include "Runtime/Manager/Platform/IPlatformManager.h"
 
 namespace Zorvane::Internal {
 
@@ -18,7 +19,7 @@ std::unique_ptr<IServiceInitializer> ScriptableJsonDataManagerConfig::CreateInit
 }
 
 ServiceTypes ScriptableCrazyGamesDataManagerConfig::DependentServices() const {
-    return TypesOf<>();
+    return TypesOf<IPlatformManager>();
 }
 
 std::vector<std::string> ScriptableCrazyGamesDataManagerConfig::MissingPackages() const {
