@@ -1,5 +1,6 @@
 #include "Runtime/RuntimeTypes.h"
 
+#include "Runtime/Auxiliary/AuxiliaryTypes.h"
 #include "Runtime/Manager/Account/AccountTypes.h"
 #include "Runtime/Manager/Analytics/AnalyticsTypes.h"
 #include "Runtime/Manager/Audio/AudioTypes.h"
@@ -31,6 +32,7 @@
 namespace Zorvane {
 
 void RegisterRuntimeTypes() {
+    RegisterAuxiliaryTypes();
     RegisterMapTypes();
     RegisterDataTypes();
     RegisterAudioTypes();

@@ -1,6 +1,8 @@
 #include "Runtime/Map/Tilemap.h"
 
 #include "Engine/TileMap/TileMapGroup.h"
+#include "Runtime/Map/Processor/TileProcessors.h"
+#include "Runtime/Map/TileManager/TileManager.h"
 
 using namespace Engine;
 
@@ -19,6 +21,11 @@ const ITilesetOffset& Tilemap::GetTilesetOffset() const {
 
 std::vector<std::shared_ptr<PaintedMap>> Tilemap::Tilemaps() const {
     return RequireComponent<TileMapGroup>().Maps();
+}
+
+void Tilemap::Verify() const {
+    TileManager grid(*this);
+    TileProcessorExtensions::Process(TilePreValidator(), ServiceLocator(), grid);
 }
 
 void Tilemap::OptimizeMap() {

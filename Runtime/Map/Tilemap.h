@@ -15,6 +15,9 @@ public:
 
     // Designer actions
 
+    /// Logs every tile that is painted twice on a cell.
+    void Verify() const;
+
     bool CanOptimizeMap() const { return false; }
 
     /// Trims every map, and keeps it trimmed.

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "Engine/Core/Type.h"
+#include "Runtime/Algorithm/IMatrix.h"
+#include "Runtime/Utility/Internal/CellMap.h"
+
+namespace Zorvane {
+
+/// Caches costs and neighbours for each mask that is asked about. A change refreshes only the cells next to it.
+class Matrix final : public IMatrix {
+public:
+    static constexpr std::array<Engine::Vector2Int, 4> Directions{{{-1, 0}, {1, 0}, {0, 1}, {0, -1}}};
+
+    static void Describe(Engine::TypeBuilder<Matrix>& type) { type.Base<IMatrix>(); }
+
+    Matrix(int width, int height) : _size(width, height) {}
+
+    int Width() const override { return _size.x; }
+    int Height() const override { return _size.y; }
+
+    /// Blocks and links stay.
+    void SetWidth(int width) { Resize({width, _size.y}); }
+    void SetHeight(int height) { Resize({_size.x, height}); }
+
+    int AddBlock(Engine::Vector2Int cell, int mask, float cost) override;
+    bool RemoveBlock(int id) override;
+    void RemoveBlock(Engine::Vector2Int cell) override;
+    void Link(Engine::Vector2Int from, Engine::Vector2Int to) override;
+    CellCost GetCost(Engine::Vector2Int cell, int mask) const override;
+    std::span<const Neighbor> GetNeighborPositions(Engine::Vector2Int cell, int mask) const override;
+    MatrixHit Raycast(Engine::Vector2 from, Engine::Vector2 to, int mask, float maxCost) const override;
+
+private:
+    struct Block {
+        int id;
+        int mask;
+        float cost;
+    };
+
+    /// Holds a cell's neighbours in place: only links can give it more than fit.
+    struct ShortList {
+        std::array<Neighbor, Directions.size()> items;
+        unsigned count = 0;
+    };
+
+    struct Cache {
+        Cache(int mask, Engine::Vector2Int size) : mask(mask), positionCosts(size), neighborPositions(size) {}
+
+        int mask;
+        Internal::CellMap<CellCost> positionCosts;
+        Internal::CellMap<ShortList> neighborPositions;                  ///< Of the cells without links.
+        Internal::SparseCellMap<std::vector<Neighbor>> linkedNeighbors;  ///< Of those with links.
+    };
+
+    void Resize(Engine::Vector2Int size);
+    void Invalidate(Engine::Vector2Int cell);
+    void ForgetNeighbors(Engine::Vector2Int cell);
+
+    Cache& CacheOf(int mask) const;
+    CellCost CachedCost(Engine::Vector2Int cell, Cache& cache) const;
+    CellCost SumBlocks(Engine::Vector2Int cell, int mask) const;
+    ShortList ListGridNeighbors(Engine::Vector2Int cell, Cache& cache) const;
+    std::span<const Neighbor> FindNeighbors(Engine::Vector2Int cell, Cache& cache) const;
+
+    Engine::Vector2Int _size;
+    Internal::SparseCellMap<std::vector<Block>> _blocks;
+    std::vector<Engine::Vector2Int> _idToPosition;  ///< Ids count up from 0 and are never reused.
+    Internal::SparseCellMap<std::vector<Engine::Vector2Int>> _links;
+    Internal::SparseCellMap<std::vector<Engine::Vector2Int>> _linkSources;  ///< `_links` turned round.
+    mutable std::vector<std::unique_ptr<Cache>> _caches;                    ///< A level has only a few masks.
+};
+
+}  // namespace Zorvane

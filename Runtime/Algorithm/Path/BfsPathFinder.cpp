@@ -1,0 +1,49 @@
+#include "Runtime/Algorithm/Path/BfsPathFinder.h"
+
+#include "Runtime/Utility/PointUtils.h"
+
+using namespace Engine;
+
+namespace Zorvane {
+
+void BfsPathFinder::Process(Vector2 source, std::span<const Vector2Int> destinations) {
+    if (!_started || !PointUtils::AreSame(source, _tree.Source())) {
+        Restart(source);
+    }
+    for (const Vector2Int destination : destinations) {
+        while (_next < _queue.size() && !_tree.IsClosed(destination)) {
+            Expand(_queue[_next++]);
+        }
+    }
+}
+
+void BfsPathFinder::Restart(Vector2 source) {
+    const auto sourceCell = _tree.Restart(*_matrix, _mask, source);
+    _started = true;
+    _queue.clear();
+    _next = 0;
+
+    for (const Neighbor& seed : MatrixExtensions::GetNeighborPositions(*_matrix, source, _mask)) {
+        const float distance = glm::distance(source, Vector2(seed.cell));
+        _tree[seed.cell] = {.step = {distance, {.fromSource = true}}, .isClosed = true};
+        _priorityQueue.Enqueue(seed.cell, distance);
+    }
+    while (_priorityQueue.Count() > 0) {
+        _queue.push_back(_priorityQueue.Dequeue());
+    }
+    if (sourceCell) {
+        Expand(*sourceCell);  // For its links.
+    }
+}
+
+void BfsPathFinder::Expand(Vector2Int cell) {
+    const float cost = _tree[cell].step.cost + 1;
+    for (const Neighbor& neighbor : _matrix->GetNeighborPositions(cell, _mask)) {
+        if (auto& node = _tree[neighbor.cell]; !node.isClosed) {
+            node = {.step = {cost, {.cell = cell}}, .isClosed = true};
+            _queue.push_back(neighbor.cell);
+        }
+    }
+}
+
+}  // namespace Zorvane

@@ -1,0 +1,119 @@
+#include "Runtime/Algorithm/Path/GenericPathFinder.h"
+
+using namespace Engine;
+using namespace Zorvane::Internal;
+
+namespace Zorvane {
+
+std::shared_ptr<IPathFinder> GenericPathFinder::CreateAStar(std::shared_ptr<const IMatrix> matrix, int mask) {
+    return std::shared_ptr<IPathFinder>(
+        new GenericPathFinder(std::move(matrix), mask, std::make_unique<AdjacentPathStrategy>()));
+}
+
+std::shared_ptr<IPathFinder> GenericPathFinder::CreateThetaStar(std::shared_ptr<const IMatrix> matrix, int mask,
+                                                                float raycastOffset, float raycastMaxCost,
+                                                                bool useLazy) {
+    const SightRule sight{raycastOffset, raycastMaxCost};
+    std::unique_ptr<IPathStrategy> strategy;
+    if (useLazy) {
+        strategy = std::make_unique<LazyThetaStarPathStrategy>(sight);
+    } else {
+        strategy = std::make_unique<ThetaStarPathStrategy>(sight);
+    }
+    return std::shared_ptr<IPathFinder>(new GenericPathFinder(std::move(matrix), mask, std::move(strategy)));
+}
+
+GenericPathFinder::GenericPathFinder(std::shared_ptr<const IMatrix> matrix, int mask,
+                                     std::unique_ptr<IPathStrategy> pathStrategy)
+    : _matrix(std::move(matrix)),
+      _mask(mask),
+      _pathStrategy(std::move(pathStrategy)),
+      _scoreStrategy(std::make_unique<ManhattanScoreStrategy>()),
+      _queue(0, CellMap<int>({_matrix->Width(), _matrix->Height()})) {}
+
+void GenericPathFinder::Process(Vector2 source, std::span<const Vector2Int> destinations) {
+    const auto sourceCell = _tree.Restart(*_matrix, _mask, source);
+    _queue.Clear();
+    _destinations.assign(destinations.begin(), destinations.end());
+    int pending = MarkDestinations();
+    if (pending == 0) {
+        return;
+    }
+
+    _scoreStrategy->Initialize(*this);
+    Seed();
+    if (sourceCell) {
+        Expand(*sourceCell, _tree[*sourceCell].step);  // For its links.
+    }
+    while (_queue.Count() > 0) {
+        const Vector2Int cell = _queue.Dequeue();
+        SearchTree::Node& node = _tree[cell];
+        Close(cell, node);
+        if (node.isDestination && --pending == 0) {
+            return;
+        }
+        Expand(cell, node.step);
+    }
+}
+
+int GenericPathFinder::MarkDestinations() {
+    int pending = 0;
+    for (const Vector2Int destination : _destinations) {
+        SearchTree::Node& node = _tree[destination];
+        pending += node.isDestination || node.isClosed ? 0 : 1;
+        node.isDestination = true;
+    }
+    return pending;
+}
+
+void GenericPathFinder::Seed() {
+    for (const auto [cell, cost] : MatrixExtensions::GetNeighborPositions(*_matrix, Source(), _mask)) {
+        SearchTree::Node& node = _tree[cell];
+        node.step = {glm::distance(Source(), Vector2(cell)) + (node.isDestination ? 0 : cost), {.fromSource = true}};
+        node.isSeed = true;
+        _queue.Enqueue(cell, node.step.cost + _scoreStrategy->CalculateScore(cell));
+    }
+}
+
+void GenericPathFinder::Close(Vector2Int cell, SearchTree::Node& node) {
+    if (!node.isSeed) {
+        if (const auto replacement = _pathStrategy->SetVertex(*this, node.step.parent, cell)) {
+            node.step = *replacement;
+        }
+    }
+    node.isClosed = true;
+}
+
+void GenericPathFinder::Expand(Vector2Int cell, PathStep step) {
+    const bool isSource = Vector2(cell) == Source();
+    for (const auto [next, enteringCost] : GetNeighborPositions(cell)) {
+        SearchTree::Node& node = _tree[next];
+        if (node.isClosed || (isSource && node.isSeed)) {
+            continue;
+        }
+        const float cost = step.cost + (node.isDestination ? 0 : enteringCost);
+        const PathStep offer = _pathStrategy->ComputeCost(*this, step.parent, cell, next, cost, node.step.cost);
+        if (offer.cost < node.step.cost) {
+            node.step = offer;
+            node.offeredBy = cell;
+            node.isSeed = node.isSeed && offer.parent.fromSource;
+            _queue.Enqueue(next, offer.cost + _scoreStrategy->CalculateScore(next));
+        }
+    }
+}
+
+std::span<const Neighbor> GenericPathFinder::GetNeighborPositions(Vector2Int cell) const {
+    return _matrix->GetNeighborPositions(cell, _mask);
+}
+
+bool GenericPathFinder::IsLineOfSight(Vector2 from, Vector2 to, float maxCost, float offset) const {
+    return !MatrixExtensions::Raycast(*_matrix, from, to, _mask, maxCost, offset).hit;
+}
+
+PathStep GenericPathFinder::GetOfferedStep(Vector2Int cell) const {
+    const SearchTree::Node& node = _tree.At(cell);
+    const float enteringCost = node.isDestination ? 0 : _matrix->GetCost(cell, _mask).cost;
+    return {GetCost(node.offeredBy) + enteringCost + 1, {.cell = node.offeredBy}};
+}
+
+}  // namespace Zorvane

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <memory>
+
+#include "Runtime/Algorithm/Path/Internal/PathStrategies.h"
+#include "Runtime/Algorithm/Path/Internal/ScoreStrategies.h"
+#include "Runtime/Core/HeapPriorityQueue.h"
+
+namespace Zorvane {
+
+/// A best-first search, started afresh each time. Entering a destination costs only the step.
+///
+/// Its estimate knows nothing of links, so a way through one is found, but not always when it is the cheapest.
+class GenericPathFinder final : public IPathFinder, private Internal::IPathFinderInvoker {
+public:
+    /// Moves along the grid.
+    static std::shared_ptr<IPathFinder> CreateAStar(std::shared_ptr<const IMatrix> matrix, int mask);
+
+    /// Moves at any angle, wherever two rays `raycastOffset` to either side meet no cell dearer than `raycastMaxCost`.
+    /// The lazy variant casts fewer rays, for slightly longer paths.
+    static std::shared_ptr<IPathFinder> CreateThetaStar(std::shared_ptr<const IMatrix> matrix, int mask,
+                                                        float raycastOffset, float raycastMaxCost, bool useLazy);
+
+    void Process(Engine::Vector2 source, std::span<const Engine::Vector2Int> destinations) override;
+    float GetCost(Engine::Vector2Int cell) const override { return _tree.GetCost(cell); }
+    PathTrace Trace(Engine::Vector2Int cell) const override { return _tree.Trace(cell); }
+
+private:
+    using Queue = HeapPriorityQueue<Engine::Vector2Int, Internal::CellMap<int>>;
+
+    GenericPathFinder(std::shared_ptr<const IMatrix> matrix, int mask,
+                      std::unique_ptr<Internal::IPathStrategy> pathStrategy);
+
+    /// Answers how many different ones are still to be reached.
+    int MarkDestinations();
+    void Seed();
+    void Close(Engine::Vector2Int cell, Internal::SearchTree::Node& node);
+    void Expand(Engine::Vector2Int cell, Internal::PathStep step);
+
+    Engine::Vector2 Source() const override { return _tree.Source(); }
+    std::span<const Engine::Vector2Int> Destinations() const override { return _destinations; }
+    bool IsDestination(Engine::Vector2Int cell) const override { return _tree.IsDestination(cell); }
+    bool IsClosed(Engine::Vector2Int cell) const override { return _tree.IsClosed(cell); }
+    std::span<const Neighbor> GetNeighborPositions(Engine::Vector2Int cell) const override;
+    bool IsLineOfSight(Engine::Vector2 from, Engine::Vector2 to, float maxCost, float offset) const override;
+    Internal::PathStep GetOfferedStep(Engine::Vector2Int cell) const override;
+
+    std::shared_ptr<const IMatrix> _matrix;
+    int _mask;
+    std::unique_ptr<Internal::IPathStrategy> _pathStrategy;
+    std::unique_ptr<Internal::IPathScoreStrategy> _scoreStrategy;
+    std::vector<Engine::Vector2Int> _destinations;
+    Internal::SearchTree _tree;
+    Queue _queue;
+};
+
+}  // namespace Zorvane
