@@ -2,6 +2,7 @@
 
 #include "Runtime/Core/ObserverHandle.h"
 #include "Runtime/Manager/Analytics/AnalyticsNames.h"
+#include "Runtime/Manager/Dialog/IDialog.h"
 
 using namespace Engine;
 
@@ -45,6 +46,18 @@ void TrackScene(IAnalyticsManager& manager, Component& scene, const std::string&
     manager.PushScreen(screenName);
     scene.Owner().AddComponent<ScreenTracker>().SetDestroyer(
         [kept = manager.shared_from_this()] { kept->PopScreen(); });
+}
+
+void TrackDialog(IAnalyticsManager& manager, IDialog<>& dialog, const std::string& screenName) {
+    const auto kept = manager.shared_from_this();
+    const auto handle = std::make_shared<ObserverHandle>();
+    DialogObserver observer;
+    observer.OnWillShow = [kept, screenName] { kept->PushScreen(screenName); };
+    observer.OnDidHide = [kept, handle] {
+        kept->PopScreen();
+        handle->Dispose();
+    };
+    handle->AddObserver(dialog, std::move(observer));
 }
 
 void TrackClick(IAnalyticsManager& manager, const std::string& buttonName) {

@@ -2,6 +2,7 @@
 #include "Runtime/Manager/Analytics/AnalyticsManagerExtensions.h"
 #include "Runtime/Manager/Analytics/FirebaseAnalyticsManager.h"
 #include "Runtime/Manager/Analytics/Trackers/PlayTrackerExtensions.h"
+#include "Runtime/Manager/Dialog/IDialog.h"
 #include "Runtime/Manager/Level/ILevel.h"
 #include "Tests/Runtime/Manager/Analytics/FirebaseTest.h"
 
@@ -129,6 +130,29 @@ TEST_F(AnalyticsManagerTest, ASceneIsTheScreenUntilItsObjectIsDestroyed) {
     scene.Destroy();
     Step();
     EXPECT_THAT(TakeSent(), ElementsAre(Event("screen_view", "'screen_name':'below'")));
+}
+
+TEST_F(AnalyticsManagerTest, ATrackedDialogIsTheScreenForItsNextShowingOnly) {
+    struct Window : ObserverManager<DialogObserver, IDialog<>> {
+        bool IsActive() const override { return false; }
+        const TransitionFactory& ShowTransitionFactory() const override { return none; }
+        const TransitionFactory& HideTransitionFactory() const override { return none; }
+        void SetShowTransitionFactory(TransitionFactory) override {}
+        void SetHideTransitionFactory(TransitionFactory) override {}
+        Task<> Show() override { co_return Notify(&DialogObserver::OnWillShow); }
+        Task<> Hide() override { co_return Notify(&DialogObserver::OnDidHide); }
+
+        TransitionFactory none;
+    } dialog;
+    StartAsInTheGame();
+    TrackDialog(Analytics(), dialog, "settings_dialog");
+    EXPECT_THAT(TakeSent(), IsEmpty());
+
+    for (int showing = 0; showing < 2; ++showing) {
+        dialog.Show();
+        dialog.Hide();
+    }
+    EXPECT_THAT(TakeSent(), ElementsAre(Event("screen_view", "'screen_name':'settings_dialog'"), Event("screen_view")));
 }
 
 TEST_F(AnalyticsManagerTest, AnEventObjectSendsItsMarkedMembersAndTheLaterOfTwoWins) {
