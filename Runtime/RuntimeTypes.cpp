@@ -1,6 +1,7 @@
 #include "Runtime/RuntimeTypes.h"
 
 #include "Runtime/Auxiliary/AuxiliaryTypes.h"
+#include "Runtime/Animation/AnimationTypes.h"
 #include "Runtime/Manager/Account/AccountTypes.h"
 #include "Runtime/Manager/Analytics/AnalyticsTypes.h"
 #include "Runtime/Manager/Audio/AudioTypes.h"
@@ -33,6 +34,7 @@ namespace Zorvane {
 
 void RegisterRuntimeTypes() {
     RegisterAuxiliaryTypes();
+    RegisterAnimationTypes();
     RegisterMapTypes();
     RegisterDataTypes();
     RegisterAudioTypes();
