@@ -24,12 +24,9 @@ GlContext::~GlContext() {
 }
 
 void GlContext::ConnectToDisplay() {
+    // Left to itself, SDL ends up on a driver that shows nothing. The environment can still name any driver.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
     StartVideo();
-    // Finding no display, SDL falls back on a driver that shows nothing.
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
-        throw std::runtime_error("There is no display to open a window on");
-    }
 }
 
 void GlContext::OpenWindow(const std::string& title, Vector2Int size) {

@@ -2,14 +2,15 @@
 
 #include <SDL_image.h>
 
+#include <atomic>
 #include <future>
 #include <sstream>
 
 namespace Engine {
 namespace {
 
-constexpr int PixelsPerBand = 100'000;
-constexpr int MostBands = 4;
+constexpr int PixelsPerBand = 130'000;
+constexpr int MostHelperThreads = 3;
 
 }  // namespace
 
@@ -53,22 +54,26 @@ std::vector<float> SvgDocument::Numbers(std::string_view attribute, std::size_t 
 
 Texture2D SvgDocument::Rasterize(Vector2Int size) const {
     // A background takes most of a level's loading time, so a large picture is shared out in bands.
-    const std::int64_t worthwhile = std::int64_t{size.x} * size.y / PixelsPerBand;
-    const int count = static_cast<int>(std::min<std::int64_t>({worthwhile, MostBands, size.y}));
+    const auto count = static_cast<int>(std::min<std::int64_t>(std::int64_t{size.x} * size.y / PixelsPerBand, size.y));
     if (count < 2) {
         return RasterizeRows(size, 0, size.y);
     }
     Texture2D picture(size);
-    std::vector<std::future<void>> bands;
-    for (int band = 0; band < count; ++band) {
-        bands.push_back(std::async(std::launch::async, [&, band] {
+    std::atomic<int> nextBand = 0;
+    const auto work = [&] {
+        for (int band = nextBand++; band < count; band = nextBand++) {
             const int first = size.y * band / count;
             const Texture2D rows = RasterizeRows(size, first, size.y * (band + 1) / count - first);
             std::ranges::copy(rows.Pixels(), picture.Pixels().begin() + std::ptrdiff_t{first} * size.x);
-        }));
+        }
+    };
+    std::vector<std::future<void>> helpers(std::min(count - 1, MostHelperThreads));
+    for (auto& helper : helpers) {
+        helper = std::async(std::launch::async, work);
     }
-    for (auto& band : bands) {
-        band.get();
+    work();
+    for (auto& helper : helpers) {
+        helper.get();
     }
     return picture;
 }

@@ -163,6 +163,14 @@ TextureCache::Entry& TextureCache::Store(Key key, Texture2D picture) {
 }
 
 TextureCache::Entry& TextureCache::StoreAlone(Key key, Texture2D picture) {
+    // One background replaces another without both being held at once.
+    const auto replaced = std::ranges::find_if(_pages, [&](const Page& it) {
+        return !it.atlas && it.lastFrame != _frame && it.texture.Size() == picture.Size();
+    });
+    if (replaced != _pages.end() && Bytes() + replaced->texture.Bytes() > BudgetBytes) {
+        Forget(*replaced);
+        _pages.erase(replaced);
+    }
     Page& page = _pages.emplace_back(picture.Size(), false, 1 + static_cast<int>(picture.MipMaps().size()));
     for (int level = 1; const Texture2D& mipMap : picture.MipMaps()) {
         page.texture.Write(mipMap, {0, 0}, level++);
@@ -178,9 +186,12 @@ std::pair<TextureCache::Page*, Vector2Int> TextureCache::FindRoom(Vector2Int siz
             return {&page, *corner};
         }
     }
-    // A page mostly of leftovers is started afresh; the little of it that is still wanted gets rasterised again.
-    constexpr float WorthKeeping = 0.4f;
-    auto page = std::ranges::find_if(_pages, [&](const Page& it) { return it.atlas && ShareInUse(it) < WorthKeeping; });
+    // A page with many leftovers is started afresh, and what of it is still wanted gets rasterised again.
+    // Never in two frames running, or a scene that needs more than a page would be rasterised for ever.
+    constexpr float WorthKeeping = 0.75f;
+    auto page = std::ranges::find_if(_pages, [&](const Page& it) {
+        return it.atlas && it.firstFrame < _frame - 1 && ShareInUse(it) < WorthKeeping;
+    });
     if (page == _pages.end()) {
         page = _pages.emplace(_pages.end(), Vector2Int(PageSide), true);
     } else {
@@ -188,6 +199,7 @@ std::pair<TextureCache::Page*, Vector2Int> TextureCache::FindRoom(Vector2Int siz
         Forget(*page);
         page->shelves.clear();
     }
+    page->firstFrame = _frame;
     return {&*page, page->Allocate(size).value()};
 }
 
@@ -198,7 +210,7 @@ float TextureCache::ShareInUse(const Page& page) const {
         if (entry.page == &page) {
             const float area = entry.uv.Size().x * entry.uv.Size().y;
             stored += area;
-            used += entry.lastFrame >= _frame - 1 ? area : 0;
+            used += entry.lastFrame == _frame ? area : 0;
         }
     }
     return stored > 0 ? used / stored : 0;

@@ -55,6 +55,7 @@ private:
         GpuTexture texture;
         bool atlas;
         std::vector<Shelf> shelves;
+        std::int64_t firstFrame = 0;  ///< When an atlas was last empty.
         std::int64_t lastFrame = 0;
         double lastTime = 0;
     };

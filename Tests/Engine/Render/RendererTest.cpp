@@ -177,6 +177,24 @@ TEST_F(RendererTest, AGrowingSpriteIsRasterisedAFewTimesAndEndsSharp) {
     EXPECT_EQ(screen.GetPixel(135, 240), Black);
 }
 
+TEST_F(RendererTest, ASceneThatOutgrowsOneAtlasPageSettles) {
+    const auto addLarge = [this](int index) -> SceneObject& {
+        WritePicture(fmt::format("{}.svg", index), "");
+        return Spawn(fmt::format(R"({{"scale": [7, 0.1], "SpriteRenderer": {{"sprite": "{}.svg"}}}})", index));
+    };
+    for (int index = 0; index < 5; ++index) {
+        SceneObject& leftover = addLarge(index);
+        Graphics::DrawFrame();
+        leftover.SetActive(false);
+    }
+    for (int index = 5; index < 16; ++index) {
+        addLarge(index);
+    }
+    Graphics::DrawFrame();
+    Graphics::DrawFrame();
+    EXPECT_EQ(Graphics::DrawFrame().rasterized, 0);
+}
+
 TEST_F(RendererTest, TexturesThatAreNoLongerShownMakeRoom) {
     Square("#00ff00").SetPosition({0, 7, 0});
     auto& renderer = Square("#ffffff").RequireComponent<SpriteRenderer>();
