@@ -118,9 +118,7 @@ void PathFirst(benchmark::State& state, MakeFinder make) {
 }
 
 void LargeMaps(benchmark::internal::Benchmark* benchmark) {
-    benchmark->ArgsProduct({{512}, benchmark::CreateDenseRange(1, 6, 1)})
-        ->ArgNames({"side", "seed"})
-        ->Unit(benchmark::kMillisecond);
+    benchmark->ArgsProduct({{512}, {1, 2, 3, 4}})->ArgNames({"side", "seed"})->Unit(benchmark::kMillisecond);
 }
 
 BENCHMARK(PathDijkstra)->Apply(LargeMaps);

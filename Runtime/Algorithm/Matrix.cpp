@@ -60,12 +60,12 @@ int Matrix::AddBlock(Vector2Int cell, int mask, float cost) {
 }
 
 bool Matrix::RemoveBlock(int id) {
-    const auto blocks = id >= 0 && id < std::ssize(_idToPosition) ? _blocks.find(_idToPosition[id]) : _blocks.end();
-    if (blocks == _blocks.end()) {
+    if (id < 0 || id >= std::ssize(_idToPosition) || !_blocks.contains(_idToPosition[id])) {
         throw std::out_of_range(fmt::format("There is no block {}", id));
     }
-    const bool removed = std::erase_if(blocks->second, [id](const Block& block) { return block.id == id; }) > 0;
-    Invalidate(blocks->first);
+    const Vector2Int cell = _idToPosition[id];
+    const bool removed = std::erase_if(_blocks[cell], [id](const Block& block) { return block.id == id; }) > 0;
+    Invalidate(cell);
     return removed;
 }
 
@@ -163,8 +163,8 @@ CellCost Matrix::CachedCost(Vector2Int cell, Cache& cache) const {
 
 CellCost Matrix::SumBlocks(Vector2Int cell, int mask) const {
     CellCost total;
-    if (const auto blocks = _blocks.find(cell); blocks != _blocks.end()) {
-        for (const Block& block : blocks->second) {
+    if (const auto* blocks = _blocks.find(cell)) {
+        for (const Block& block : *blocks) {
             if ((mask | block.mask) != mask) {
                 return {false, 0};
             }

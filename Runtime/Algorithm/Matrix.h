@@ -17,7 +17,7 @@ public:
 
     static void Describe(Engine::TypeBuilder<Matrix>& type) { type.Base<IMatrix>(); }
 
-    Matrix(int width, int height) : _size(width, height) {}
+    Matrix(int width, int height) : _size(width, height), _blocks(_size) {}
 
     int Width() const override { return _size.x; }
     int Height() const override { return _size.y; }
@@ -67,7 +67,7 @@ private:
     std::span<const Neighbor> FindNeighbors(Engine::Vector2Int cell, Cache& cache) const;
 
     Engine::Vector2Int _size;
-    Internal::SparseCellMap<std::vector<Block>> _blocks;
+    Internal::CellMap<std::vector<Block>> _blocks;
     std::vector<Engine::Vector2Int> _idToPosition;  ///< Ids count up from 0 and are never reused.
     Internal::SparseCellMap<std::vector<Engine::Vector2Int>> _links;
     Internal::SparseCellMap<std::vector<Engine::Vector2Int>> _linkSources;  ///< `_links` turned round.

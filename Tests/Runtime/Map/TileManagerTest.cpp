@@ -53,6 +53,11 @@ TEST_F(TileManagerTest, TheGridIsTheTrimmedUnionOfTheMapsInTheirOrder) {
     EXPECT_THAT([&] { TileManager{Paint(R"({"tileset": "other"})")}; }, ThrowsWith("\"props\""));
 }
 
+TEST_F(TileManagerTest, VerifyingReportsATilePaintedTwiceOnACell) {
+    Paint(R"({"tileset": "props", "offset": -4})").Verify();
+    EXPECT_THAT(Logged(LogLevel::Error), ElementsAre("Duplicate tile: 1 [0, 0]"));
+}
+
 TEST_F(TileManagerTest, ASnapshotIsStoredRowByRowAndOnlyItsCopyCanBeCleared) {
     SerializableTileManager snapshot(TileManager(Paint(R"({"tileset": "props", "offset": 1000})")));
     EXPECT_EQ(ToJsonText(snapshot),
