@@ -14,6 +14,11 @@ constexpr bool IsFullScreenFormat(AdFormat format) {
     return format >= AdFormat::AppOpen && format <= AdFormat::Rewarded;
 }
 
+/// The full-screen formats that interrupt the player and give nothing back.
+constexpr bool IsUnrewardedFormat(AdFormat format) {
+    return format == AdFormat::AppOpen || format == AdFormat::Interstitial;
+}
+
 /// How the show of a full-screen ad ended. Only `Completed` earns a reward.
 enum class AdResult { NotConfigured, NotInitialized, NotLoaded, Canceled, Completed, Capped, Failed };
 
