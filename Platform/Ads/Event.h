@@ -16,10 +16,9 @@ public:
         _subscriptions.push_back({std::move(owner), std::move(handler)});
     }
 
-    void Unsubscribe(const void* owner) {
-        std::erase_if(_subscriptions, [owner](const Subscription& subscription) {
-            return subscription.owner.expired() || subscription.owner.lock().get() == owner;
-        });
+    void Unsubscribe(const std::weak_ptr<const void>& owner) {
+        std::erase_if(_subscriptions,
+                      [&](const Subscription& subscription) { return subscription.owner.lock() == owner.lock(); });
     }
 
     void Raise(const Arguments&... arguments) const {

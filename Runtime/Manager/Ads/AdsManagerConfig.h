@@ -16,14 +16,14 @@ public:
 
     const Engine::Type& Service() const final;
 
+    /// A blank id or key stands for none.
+    static std::optional<std::string> ParseAdId(const std::string& id);
+
 protected:
     /// How long the game's start-up waits for a network, in game seconds.
     static constexpr float StartTimeOut = 1;
 
     static std::unique_ptr<IServiceInitializer> InitializerOf(std::shared_ptr<IAdsManager> manager);
-
-    /// A blank id or key stands for none.
-    static std::optional<std::string> ParseAdId(const std::string& id);
 };
 
 /// Stands for the configuration of the platform that the build targets.

@@ -17,7 +17,7 @@ Task<bool> AppLovinInitializer::Initialize() {
         _initializer = started.GetTask();
         MaxSdkCallbacks::OnSdkInitializedEvent().Subscribe(
             weak_from_this(), [this, started](const SdkConfiguration& configuration) {
-                MaxSdkCallbacks::OnSdkInitializedEvent().Unsubscribe(this);
+                MaxSdkCallbacks::OnSdkInitializedEvent().Unsubscribe(weak_from_this());
                 started.TrySetResult(configuration.IsSuccessfullyInitialized);
             });
         MaxSdk::InitializeSdk();

@@ -15,10 +15,11 @@ void ExtendAdsManager::Describe(TypeBuilder<ExtendAdsManager>& type) {
     type.Base<IAdsManager, IObserverManager<AdsManagerObserver>>();
 }
 
-ExtendAdsManager::ExtendAdsManager(std::shared_ptr<IAdsManager> adsManager, std::shared_ptr<IAnalyticsManager> analyticsManager,
-                     std::shared_ptr<IBackgroundManager> backgroundManager,
-                     std::shared_ptr<IDialogManager> dialogManager, std::shared_ptr<IPopUpManager> popUpManager,
-                     float capDuration, bool showPopUp)
+ExtendAdsManager::ExtendAdsManager(std::shared_ptr<IAdsManager> adsManager,
+                                   std::shared_ptr<IAnalyticsManager> analyticsManager,
+                                   std::shared_ptr<IBackgroundManager> backgroundManager,
+                                   std::shared_ptr<IDialogManager> dialogManager,
+                                   std::shared_ptr<IPopUpManager> popUpManager, float capDuration, bool showPopUp)
     : _adsManager(std::move(adsManager)),
       _analyticsManager(std::move(analyticsManager)),
       _backgroundManager(std::move(backgroundManager)),
@@ -26,7 +27,8 @@ ExtendAdsManager::ExtendAdsManager(std::shared_ptr<IAdsManager> adsManager, std:
       _popUpManager(std::move(popUpManager)),
       _capDuration(capDuration),
       _showPopUp(showPopUp) {
-    if (!_adsManager || !_analyticsManager || !_backgroundManager || (showPopUp && !(_dialogManager && _popUpManager))) {
+    if (!_adsManager || !_analyticsManager || !_backgroundManager ||
+        (showPopUp && !(_dialogManager && _popUpManager))) {
         throw std::invalid_argument("The extended ads manager lacks a service");
     }
 }

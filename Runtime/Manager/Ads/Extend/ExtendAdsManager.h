@@ -37,16 +37,28 @@ public:
     bool IsAdVisible(AdFormat format) const override { return _adsManager->IsAdVisible(format); }
     Engine::Vector2 GetAdSize(AdFormat format) const override { return _adsManager->GetAdSize(format); }
     Engine::Vector2 GetAdPosition(AdFormat format) const override { return _adsManager->GetAdPosition(format); }
-    AdPosition GetAdRelativePosition(AdFormat format) const override { return _adsManager->GetAdRelativePosition(format); }
+    AdPosition GetAdRelativePosition(AdFormat format) const override {
+        return _adsManager->GetAdRelativePosition(format);
+    }
     Engine::Vector2 GetAdAnchor(AdFormat format) const override { return _adsManager->GetAdAnchor(format); }
-    std::optional<std::string> GetAdPlacement(AdFormat format) const override { return _adsManager->GetAdPlacement(format); }
+    std::optional<std::string> GetAdPlacement(AdFormat format) const override {
+        return _adsManager->GetAdPlacement(format);
+    }
     void SetAdVisible(AdFormat format, bool visible) override { _adsManager->SetAdVisible(format, visible); }
     void SetAdPosition(AdFormat format, AdPosition position) override { _adsManager->SetAdPosition(format, position); }
-    void SetAdPosition(AdFormat format, Engine::Vector2 position) override { _adsManager->SetAdPosition(format, position); }
+    void SetAdPosition(AdFormat format, Engine::Vector2 position) override {
+        _adsManager->SetAdPosition(format, position);
+    }
     void SetAdAnchor(AdFormat format, Engine::Vector2 anchor) override { _adsManager->SetAdAnchor(format, anchor); }
-    void SetAdPlacement(AdFormat format, std::optional<std::string> placement) override { _adsManager->SetAdPlacement(format, std::move(placement)); }
-    std::shared_ptr<IObserverHandle> AddObserver(AdsManagerObserver observer) override { return _adsManager->AddObserver(std::move(observer)); }
-    void DispatchEvent(const std::function<void(const AdsManagerObserver&)>& dispatcher) override { _adsManager->DispatchEvent(dispatcher); }
+    void SetAdPlacement(AdFormat format, std::optional<std::string> placement) override {
+        _adsManager->SetAdPlacement(format, std::move(placement));
+    }
+    std::shared_ptr<IObserverHandle> AddObserver(AdsManagerObserver observer) override {
+        return _adsManager->AddObserver(std::move(observer));
+    }
+    void DispatchEvent(const std::function<void(const AdsManagerObserver&)>& dispatcher) override {
+        _adsManager->DispatchEvent(dispatcher);
+    }
     void Dispose() override { _adsManager->Dispose(); }
 
 private:

@@ -43,10 +43,10 @@ std::vector<std::string> ScriptableExtendAdsManagerConfig::MissingPackages() con
 std::unique_ptr<IServiceInitializer> ScriptableExtendAdsManagerConfig::CreateInitializer(const Services& services) {
     const auto ownCount = std::min(std::ssize(OwnServices()), std::ssize(services));
     const std::shared_ptr inner = Inner().CreateInitializer(Services(services.begin() + ownCount, services.end()));
-    const std::shared_ptr outer = InitializerOf(std::make_shared<ExtendAdsManager>(
-        inner->Instance().As<IAdsManager>(), services.at(0).As<IAnalyticsManager>(),
-        services.at(1).As<IBackgroundManager>(), services.at(2).As<IDialogManager>(),
-        services.at(3).As<IPopUpManager>(), _capDuration, _showPopUp));
+    const std::shared_ptr outer = InitializerOf(
+        std::make_shared<ExtendAdsManager>(inner->Instance().As<IAdsManager>(), services.at(0).As<IAnalyticsManager>(),
+                                           services.at(1).As<IBackgroundManager>(), services.at(2).As<IDialogManager>(),
+                                           services.at(3).As<IPopUpManager>(), _capDuration, _showPopUp));
     return std::make_unique<ServiceInitializer>(outer->Instance(), std::bind_front(Start, inner, outer));
 }
 

@@ -19,7 +19,8 @@ public:
 namespace Internal {
 
 /// Ads from IronSource, whose package this build lacks.
-class ScriptableIronSourceAdsManagerConfig final : public ScriptableAdsManagerConfig, public IIronSourceAdsManagerConfig {
+class ScriptableIronSourceAdsManagerConfig final : public ScriptableAdsManagerConfig,
+                                                   public IIronSourceAdsManagerConfig {
 public:
     static void Describe(Engine::TypeBuilder<ScriptableIronSourceAdsManagerConfig>& type);
 

@@ -38,18 +38,32 @@ std::shared_ptr<Ad> MultiAdsBridge::Create(AdFormat format, std::shared_ptr<Ad> 
     return ad ? ad : std::make_shared<NullAd>();
 }
 
-std::shared_ptr<IBannerAd> MultiAdsBridge::CreateBannerAd() { return Create<NullBannerAd>(AdFormat::Banner, &IAdsBridge::CreateBannerAd); }
+std::shared_ptr<IBannerAd> MultiAdsBridge::CreateBannerAd() {
+    return Create<NullBannerAd>(AdFormat::Banner, &IAdsBridge::CreateBannerAd);
+}
 
-std::shared_ptr<IBannerAd> MultiAdsBridge::CreateCollapsibleAd() { return Create<NullBannerAd>(AdFormat::Collapsible, &IAdsBridge::CreateCollapsibleAd); }
+std::shared_ptr<IBannerAd> MultiAdsBridge::CreateCollapsibleAd() {
+    return Create<NullBannerAd>(AdFormat::Collapsible, &IAdsBridge::CreateCollapsibleAd);
+}
 
-std::shared_ptr<IBannerAd> MultiAdsBridge::CreateRectAd() { return Create<NullBannerAd>(AdFormat::Rect, &IAdsBridge::CreateRectAd); }
+std::shared_ptr<IBannerAd> MultiAdsBridge::CreateRectAd() {
+    return Create<NullBannerAd>(AdFormat::Rect, &IAdsBridge::CreateRectAd);
+}
 
-std::shared_ptr<IFullScreenAd> MultiAdsBridge::CreateAppOpenAd() { return Create<NullFullScreenAd>(AdFormat::AppOpen, &IAdsBridge::CreateAppOpenAd); }
+std::shared_ptr<IFullScreenAd> MultiAdsBridge::CreateAppOpenAd() {
+    return Create<NullFullScreenAd>(AdFormat::AppOpen, &IAdsBridge::CreateAppOpenAd);
+}
 
-std::shared_ptr<IFullScreenAd> MultiAdsBridge::CreateInterstitialAd() { return Create<NullFullScreenAd>(AdFormat::Interstitial, &IAdsBridge::CreateInterstitialAd); }
+std::shared_ptr<IFullScreenAd> MultiAdsBridge::CreateInterstitialAd() {
+    return Create<NullFullScreenAd>(AdFormat::Interstitial, &IAdsBridge::CreateInterstitialAd);
+}
 
-std::shared_ptr<IFullScreenAd> MultiAdsBridge::CreateRewardedInterstitialAd() { return Create<NullFullScreenAd>(AdFormat::RewardedInterstitial, &IAdsBridge::CreateRewardedInterstitialAd); }
+std::shared_ptr<IFullScreenAd> MultiAdsBridge::CreateRewardedInterstitialAd() {
+    return Create<NullFullScreenAd>(AdFormat::RewardedInterstitial, &IAdsBridge::CreateRewardedInterstitialAd);
+}
 
-std::shared_ptr<IFullScreenAd> MultiAdsBridge::CreateRewardedAd() { return Create<NullFullScreenAd>(AdFormat::Rewarded, &IAdsBridge::CreateRewardedAd); }
+std::shared_ptr<IFullScreenAd> MultiAdsBridge::CreateRewardedAd() {
+    return Create<NullFullScreenAd>(AdFormat::Rewarded, &IAdsBridge::CreateRewardedAd);
+}
 
 }  // namespace Zorvane::Internal

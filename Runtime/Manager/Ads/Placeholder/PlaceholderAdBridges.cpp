@@ -18,19 +18,26 @@ constexpr float PauseAroundPanel = 0.5f;
 
 template <class View>
 View& CreateView(ICanvasManager& canvasManager, std::string_view path, AdFormat format) {
-    auto& view = Instantiate(Resources::LoadTemplate(path).RequireComponent<View>(), &canvasManager.StaticCanvas().Owner());
+    auto& view =
+        Instantiate(Resources::LoadTemplate(path).RequireComponent<View>(), &canvasManager.StaticCanvas().Owner());
     view.SetAdFormat(format);
     return view;
 }
 
 Alignment AlignmentOf(AdPosition position) {
     switch (position) {
-        case AdPosition::Top: return Alignment::Top;
-        case AdPosition::Bottom: return Alignment::Bottom;
-        case AdPosition::TopLeft: return Alignment::TopLeft;
-        case AdPosition::TopRight: return Alignment::TopRight;
-        case AdPosition::BottomLeft: return Alignment::BottomLeft;
-        case AdPosition::BottomRight: return Alignment::BottomRight;
+        case AdPosition::Top:
+            return Alignment::Top;
+        case AdPosition::Bottom:
+            return Alignment::Bottom;
+        case AdPosition::TopLeft:
+            return Alignment::TopLeft;
+        case AdPosition::TopRight:
+            return Alignment::TopRight;
+        case AdPosition::BottomLeft:
+            return Alignment::BottomLeft;
+        case AdPosition::BottomRight:
+            return Alignment::BottomRight;
     }
     throw OutOfRange("position", position);
 }

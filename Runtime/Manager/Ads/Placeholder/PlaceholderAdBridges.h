@@ -12,7 +12,8 @@ namespace Internal {
 class PlaceholderBannerAdView;
 
 /// A box on the persistent canvas, from `Initialize` on. It counts as loaded a second later.
-class PlaceholderBannerAdBridge final : public IBannerAdBridge, public std::enable_shared_from_this<PlaceholderBannerAdBridge> {
+class PlaceholderBannerAdBridge final : public IBannerAdBridge,
+                                        public std::enable_shared_from_this<PlaceholderBannerAdBridge> {
 public:
     PlaceholderBannerAdBridge(std::shared_ptr<ICanvasManager> canvasManager, AdFormat format)
         : _canvasManager(std::move(canvasManager)), _format(format) {}
@@ -40,7 +41,8 @@ private:
 };
 
 /// A panel on the persistent canvas for each show, which stays until the player closes it.
-class PlaceholderFullScreenAdBridge final : public IFullScreenAdBridge, public std::enable_shared_from_this<PlaceholderFullScreenAdBridge> {
+class PlaceholderFullScreenAdBridge final : public IFullScreenAdBridge,
+                                            public std::enable_shared_from_this<PlaceholderFullScreenAdBridge> {
 public:
     PlaceholderFullScreenAdBridge(std::shared_ptr<ICanvasManager> canvasManager, AdFormat format)
         : _canvasManager(std::move(canvasManager)), _format(format) {}

@@ -1,7 +1,7 @@
 #include "Runtime/Manager/Ads/Placeholder/PlaceholderAdViews.h"
 
-#include "Engine/UI/Text.h"
 #include "Engine/UI/RectTransform.h"
+#include "Engine/UI/Text.h"
 #include "Runtime/Manager/Ads/Common/Internal/OutOfRange.h"
 
 using namespace Engine;
@@ -14,13 +14,20 @@ constexpr Vector2 RectSize{600, 500};
 
 const char* LabelOf(AdFormat format) {
     switch (format) {
-        case AdFormat::Banner: return "Banner Ad";
-        case AdFormat::Collapsible: return "Collapsible Ad";
-        case AdFormat::Rect: return "Rect Ad";
-        case AdFormat::AppOpen: return "App Open Ad";
-        case AdFormat::Interstitial: return "Interstitial Ad";
-        case AdFormat::RewardedInterstitial: return "Rewarded Interstitial Ad";
-        case AdFormat::Rewarded: return "Rewarded Ad";
+        case AdFormat::Banner:
+            return "Banner Ad";
+        case AdFormat::Collapsible:
+            return "Collapsible Ad";
+        case AdFormat::Rect:
+            return "Rect Ad";
+        case AdFormat::AppOpen:
+            return "App Open Ad";
+        case AdFormat::Interstitial:
+            return "Interstitial Ad";
+        case AdFormat::RewardedInterstitial:
+            return "Rewarded Interstitial Ad";
+        case AdFormat::Rewarded:
+            return "Rewarded Ad";
     }
     throw OutOfRange("format", format);
 }

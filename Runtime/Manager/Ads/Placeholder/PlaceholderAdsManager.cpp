@@ -19,11 +19,13 @@ std::shared_ptr<IAdsManager> PlaceholderAdsManager::Builder::Build() const {
     if (!canvasManager) {
         throw std::invalid_argument("Missing CanvasManager");
     }
-    return std::make_shared<BaseAdsManager>(std::make_shared<PlaceholderAdsBridge>(canvasManager, CreateAdsLog()), WithDefaults());
+    return std::make_shared<BaseAdsManager>(std::make_shared<PlaceholderAdsBridge>(canvasManager, CreateAdsLog()),
+                                            WithDefaults());
 }
 
 std::shared_ptr<IBannerAd> PlaceholderAdsBridge::CreateBox(AdFormat format) const {
-    return std::make_shared<BaseBannerAd>(_logManager, std::make_shared<PlaceholderBannerAdBridge>(_canvasManager, format));
+    return std::make_shared<BaseBannerAd>(_logManager,
+                                          std::make_shared<PlaceholderBannerAdBridge>(_canvasManager, format));
 }
 
 std::shared_ptr<IFullScreenAd> PlaceholderAdsBridge::CreatePanel(AdFormat format) const {
@@ -35,7 +37,8 @@ ServiceTypes ScriptablePlaceholderAdsManagerConfig::DependentServices() const {
     return TypesOf<IAnalyticsManager, IAudioManager, IBackgroundManager, ICanvasManager, IConsentManager>();
 }
 
-std::unique_ptr<IServiceInitializer> ScriptablePlaceholderAdsManagerConfig::CreateInitializer(const Services& services) {
+std::unique_ptr<IServiceInitializer> ScriptablePlaceholderAdsManagerConfig::CreateInitializer(
+    const Services& services) {
     PlaceholderAdsManager::Builder builder;
     builder.Take({services.at(0), services.at(1), services.at(2), services.at(4)});
     builder.canvasManager = services.at(3).As<ICanvasManager>();

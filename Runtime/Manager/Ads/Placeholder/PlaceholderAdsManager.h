@@ -35,7 +35,9 @@ public:
     std::shared_ptr<IBannerAd> CreateRectAd() override { return CreateBox(AdFormat::Rect); }
     std::shared_ptr<IFullScreenAd> CreateAppOpenAd() override { return CreatePanel(AdFormat::AppOpen); }
     std::shared_ptr<IFullScreenAd> CreateInterstitialAd() override { return CreatePanel(AdFormat::Interstitial); }
-    std::shared_ptr<IFullScreenAd> CreateRewardedInterstitialAd() override { return CreatePanel(AdFormat::RewardedInterstitial); }
+    std::shared_ptr<IFullScreenAd> CreateRewardedInterstitialAd() override {
+        return CreatePanel(AdFormat::RewardedInterstitial);
+    }
     std::shared_ptr<IFullScreenAd> CreateRewardedAd() override { return CreatePanel(AdFormat::Rewarded); }
 
 private:

@@ -22,8 +22,12 @@ public:
 
     void Dispose() override;
 
-    std::shared_ptr<IObserverHandle> AddObserver(AdObserver observer) override { return _ad->AddObserver(std::move(observer)); }
-    void DispatchEvent(const std::function<void(const AdObserver&)>& dispatcher) override { _ad->DispatchEvent(dispatcher); }
+    std::shared_ptr<IObserverHandle> AddObserver(AdObserver observer) override {
+        return _ad->AddObserver(std::move(observer));
+    }
+    void DispatchEvent(const std::function<void(const AdObserver&)>& dispatcher) override {
+        _ad->DispatchEvent(dispatcher);
+    }
 
 protected:
     const std::shared_ptr<Ad> _ad;

@@ -82,7 +82,9 @@ Task<bool> BaseAdsManager::StartBridge() {
     co_return isReady;
 }
 
-Task<> BaseAdsManager::OpenInspector() { return _bridge->OpenInspector(); }
+Task<> BaseAdsManager::OpenInspector() {
+    return _bridge->OpenInspector();
+}
 
 void BaseAdsManager::DisableAds() {
     if (std::exchange(_isDisabled, true)) {
@@ -95,19 +97,33 @@ void BaseAdsManager::DisableAds() {
     }
 }
 
-bool BaseAdsManager::IsAdLoaded(AdFormat format) const { return _ads.at(format)->IsLoaded(); }
+bool BaseAdsManager::IsAdLoaded(AdFormat format) const {
+    return _ads.at(format)->IsLoaded();
+}
 
-bool BaseAdsManager::IsAdVisible(AdFormat format) const { return GetBannerAd(format).IsVisible(); }
+bool BaseAdsManager::IsAdVisible(AdFormat format) const {
+    return GetBannerAd(format).IsVisible();
+}
 
-Vector2 BaseAdsManager::GetAdSize(AdFormat format) const { return GetBannerAd(format).Size(); }
+Vector2 BaseAdsManager::GetAdSize(AdFormat format) const {
+    return GetBannerAd(format).Size();
+}
 
-Vector2 BaseAdsManager::GetAdPosition(AdFormat format) const { return GetBannerAd(format).Position(); }
+Vector2 BaseAdsManager::GetAdPosition(AdFormat format) const {
+    return GetBannerAd(format).Position();
+}
 
-AdPosition BaseAdsManager::GetAdRelativePosition(AdFormat format) const { return GetBannerAd(format).RelativePosition(); }
+AdPosition BaseAdsManager::GetAdRelativePosition(AdFormat format) const {
+    return GetBannerAd(format).RelativePosition();
+}
 
-Vector2 BaseAdsManager::GetAdAnchor(AdFormat format) const { return GetBannerAd(format).Anchor(); }
+Vector2 BaseAdsManager::GetAdAnchor(AdFormat format) const {
+    return GetBannerAd(format).Anchor();
+}
 
-std::optional<std::string> BaseAdsManager::GetAdPlacement(AdFormat format) const { return GetBannerAd(format).Placement(); }
+std::optional<std::string> BaseAdsManager::GetAdPlacement(AdFormat format) const {
+    return GetBannerAd(format).Placement();
+}
 
 void BaseAdsManager::SetAdVisible(AdFormat format, bool visible) {
     if (!_isDisabled) {
@@ -115,13 +131,21 @@ void BaseAdsManager::SetAdVisible(AdFormat format, bool visible) {
     }
 }
 
-void BaseAdsManager::SetAdPosition(AdFormat format, AdPosition position) { GetBannerAd(format).SetRelativePosition(position); }
+void BaseAdsManager::SetAdPosition(AdFormat format, AdPosition position) {
+    GetBannerAd(format).SetRelativePosition(position);
+}
 
-void BaseAdsManager::SetAdPosition(AdFormat format, Vector2 position) { GetBannerAd(format).SetPosition(position); }
+void BaseAdsManager::SetAdPosition(AdFormat format, Vector2 position) {
+    GetBannerAd(format).SetPosition(position);
+}
 
-void BaseAdsManager::SetAdAnchor(AdFormat format, Vector2 anchor) { GetBannerAd(format).SetAnchor(anchor); }
+void BaseAdsManager::SetAdAnchor(AdFormat format, Vector2 anchor) {
+    GetBannerAd(format).SetAnchor(anchor);
+}
 
-void BaseAdsManager::SetAdPlacement(AdFormat format, std::optional<std::string> placement) { GetBannerAd(format).SetPlacement(std::move(placement)); }
+void BaseAdsManager::SetAdPlacement(AdFormat format, std::optional<std::string> placement) {
+    GetBannerAd(format).SetPlacement(std::move(placement));
+}
 
 IBannerAd& BaseAdsManager::GetBannerAd(AdFormat format) const {
     if (!IsBannerFormat(format)) {
@@ -143,7 +167,8 @@ Task<AdShowResult> BaseAdsManager::ShowFullScreenAd(AdFormat format, std::string
     const auto tracker = _services.analyticsManager->CreateFullScreenAdTracker(format, placement);
     const ScopeExit disposeTracker([&] { tracker->Dispose(); });
     tracker->Begin();
-    const AdShowResult answer = co_await _services.backgroundManager->Lock([&] { return ShowMuted(format, placement); });
+    const AdShowResult answer =
+        co_await _services.backgroundManager->Lock([&] { return ShowMuted(format, placement); });
     tracker->End(answer.result, answer.message);
     co_return answer;
 }
@@ -165,7 +190,8 @@ void BaseAdsManager::Dispose() {
     }
 }
 
-void BaseAdsManager::OnAdPaid(const AdRevenue& revenue, const std::string& country, const AnalyticsParameters& parameters) {
+void BaseAdsManager::OnAdPaid(const AdRevenue& revenue, const std::string& country,
+                              const AnalyticsParameters& parameters) {
     _services.analyticsManager->LogAdRevenue(revenue, country, parameters);
 }
 
