@@ -1,14 +1,16 @@
 #include "Runtime/RuntimeTypes.h"
 
-#include "Runtime/Auxiliary/AuxiliaryTypes.h"
 #include "Runtime/Animation/AnimationTypes.h"
+#include "Runtime/Auxiliary/AuxiliaryTypes.h"
 #include "Runtime/Manager/Account/AccountTypes.h"
+#include "Runtime/Manager/Ads/AdsTypes.h"
 #include "Runtime/Manager/Analytics/AnalyticsTypes.h"
 #include "Runtime/Manager/Audio/AudioTypes.h"
 #include "Runtime/Manager/Background/BackgroundTypes.h"
 #include "Runtime/Manager/Building/BuildingTypes.h"
 #include "Runtime/Manager/Canvas/CanvasTypes.h"
 #include "Runtime/Manager/Consent/ConsentTypes.h"
+#include "Runtime/Manager/Console/ConsoleTypes.h"
 #include "Runtime/Manager/DailyReward/DailyRewardTypes.h"
 #include "Runtime/Manager/Data/DataTypes.h"
 #include "Runtime/Manager/Dialog/DialogTypes.h"
@@ -51,6 +53,8 @@ void RegisterRuntimeTypes() {
     RegisterLeaderboardTypes();
     RegisterAccountTypes();
     RegisterConsentTypes();
+    RegisterAdsTypes();
+    RegisterConsoleTypes();
     RegisterWidgetsTypes();
     RegisterItemTypes();
     RegisterStoreTypes();

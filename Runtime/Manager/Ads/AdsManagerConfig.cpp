@@ -76,8 +76,4 @@ std::vector<std::string> ScriptableCrazyGamesAdsManagerConfig::MissingPackages()
     return {"com.zorvane.crazygames"};
 }
 
-std::unique_ptr<IServiceInitializer> ScriptableCrazyGamesAdsManagerConfig::CreateInitializer(const Services&) {
-    return std::make_unique<NullServiceInitializer>(MissingPackages());
-}
-
 }  // namespace Zorvane::Internal

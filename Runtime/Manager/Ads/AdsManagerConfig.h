@@ -6,6 +6,7 @@
 
 #include "Runtime/Core/ServiceConfig.h"
 #include "Runtime/Manager/Ads/IAdsManager.h"
+#include "Runtime/Manager/Common/MissingPackageConfig.h"
 
 namespace Zorvane::Internal {
 
@@ -50,11 +51,10 @@ private:
 };
 
 /// Ads on the CrazyGames web portal, whose package this build lacks.
-class ScriptableCrazyGamesAdsManagerConfig final : public ScriptableAdsManagerConfig {
+class ScriptableCrazyGamesAdsManagerConfig final : public MissingPackageConfig<ScriptableAdsManagerConfig> {
 public:
     ServiceTypes DependentServices() const override;
     std::vector<std::string> MissingPackages() const override;
-    std::unique_ptr<IServiceInitializer> CreateInitializer(const Services& services) override;
 };
 
 }  // namespace Zorvane::Internal

@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Time.h"
+#include "Platform/Device/Device.h"
 #include "Runtime/Core/ServiceLocator.h"
 #include "Runtime/Manager/Analytics/IAnalyticsManager.h"
 #include "Runtime/Manager/Platform/IPlatformManager.h"
@@ -53,7 +54,7 @@ void ConsoleManagerView::OnPressed() {
 }
 
 bool ConsoleManagerView::IsWhitelisted() const {
-    return _currentId && _access && _access->Permits(*_currentId);
+    return Platform::Device::Current().isEditor || (_currentId && _access && _access->Permits(*_currentId));
 }
 
 void ConsoleManagerView::OpenMenu() {

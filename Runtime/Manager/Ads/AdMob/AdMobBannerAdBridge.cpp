@@ -1,6 +1,8 @@
 #include "Runtime/Manager/Ads/AdMob/AdMobBannerAdBridge.h"
 
 #include "Engine/Core/Random.h"
+#include "Engine/Core/Screen.h"
+#include "Platform/Device/Device.h"
 #include "Runtime/Manager/Ads/Common/Internal/OutOfRange.h"
 
 using namespace Engine;
@@ -9,12 +11,21 @@ namespace Zorvane::Internal {
 
 namespace Sdk = Platform::AdMob;
 
+namespace {
+
+/// In an editor the SDK works on a make-believe screen 1080 high: this many pixels make one of its units.
+std::optional<float> EditorScale() {
+    return Platform::Device::Current().isEditor ? std::optional(Screen::Current().size.y / 1080.0f) : std::nullopt;
+}
+
+}  // namespace
+
 void AdMobBannerAdBridge::Initialize(LoadCallback loadCallback) {
     _loadCallback = std::move(loadCallback);
     _ad = std::make_unique<Sdk::BannerView>(_unit.id, ChooseSize(), Sdk::AdPosition::Bottom);
     _ad->OnBannerAdLoaded.Subscribe(weak_from_this(), [this] {
         _isLoaded = true;
-        _size = {View().GetWidthInPixels(), View().GetHeightInPixels()};
+        _size = Vector2(View().GetWidthInPixels(), View().GetHeightInPixels()) * EditorScale().value_or(1);
         OnLoadEnded(Result<>::Ok());
     });
     _ad->OnBannerAdLoadFailed.Subscribe(
@@ -49,7 +60,7 @@ void AdMobBannerAdBridge::SetPosition(AdPosition position) {
 }
 
 void AdMobBannerAdBridge::SetPosition(Vector2 position) {
-    const Vector2 points = position / Sdk::MobileAds::Utils::GetDeviceScale();
+    const Vector2 points = position / EditorScale().value_or(Sdk::MobileAds::Utils::GetDeviceScale());
     View().SetPosition(Math::TruncateToInt(points.x), Math::TruncateToInt(points.y));
 }
 

@@ -27,8 +27,4 @@ std::vector<std::string> ScriptableIronSourceAdsManagerConfig::MissingPackages()
     return {"com.zorvane.ironsource"};
 }
 
-std::unique_ptr<IServiceInitializer> ScriptableIronSourceAdsManagerConfig::CreateInitializer(const Services&) {
-    return std::make_unique<NullServiceInitializer>(MissingPackages());
-}
-
 }  // namespace Zorvane::Internal

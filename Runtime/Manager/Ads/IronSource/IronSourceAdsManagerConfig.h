@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Runtime/Manager/Ads/AdsManagerConfig.h"
+#include "Runtime/Manager/Common/MissingPackageConfig.h"
 
 namespace Zorvane {
 
@@ -19,7 +20,7 @@ public:
 namespace Internal {
 
 /// Ads from IronSource, whose package this build lacks.
-class ScriptableIronSourceAdsManagerConfig final : public ScriptableAdsManagerConfig,
+class ScriptableIronSourceAdsManagerConfig final : public MissingPackageConfig<ScriptableAdsManagerConfig>,
                                                    public IIronSourceAdsManagerConfig {
 public:
     static void Describe(Engine::TypeBuilder<ScriptableIronSourceAdsManagerConfig>& type);
@@ -33,7 +34,6 @@ public:
 
     ServiceTypes DependentServices() const override;
     std::vector<std::string> MissingPackages() const override;
-    std::unique_ptr<IServiceInitializer> CreateInitializer(const Services& services) override;
 
 private:
     std::string _appKey;
