@@ -12,6 +12,7 @@
 #include "Runtime/Manager/Consent/ConsentTypes.h"
 #include "Runtime/Manager/Console/ConsoleTypes.h"
 #include "Runtime/Manager/DailyReward/DailyRewardTypes.h"
+#include "Runtime/EditorSupport/EditorSupportTypes.h"
 #include "Runtime/Manager/Data/DataTypes.h"
 #include "Runtime/Manager/Dialog/DialogTypes.h"
 #include "Runtime/Manager/Entity/EntityTypes.h"
@@ -39,6 +40,7 @@ void RegisterRuntimeTypes() {
     RegisterAnimationTypes();
     RegisterMapTypes();
     RegisterDataTypes();
+    RegisterEditorSupportTypes();
     RegisterAudioTypes();
     RegisterBackgroundTypes();
     RegisterCanvasTypes();
