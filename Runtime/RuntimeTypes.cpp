@@ -2,6 +2,7 @@
 
 #include "Runtime/Animation/AnimationTypes.h"
 #include "Runtime/Auxiliary/AuxiliaryTypes.h"
+#include "Runtime/EditorSupport/EditorSupportTypes.h"
 #include "Runtime/Manager/Account/AccountTypes.h"
 #include "Runtime/Manager/Ads/AdsTypes.h"
 #include "Runtime/Manager/Analytics/AnalyticsTypes.h"
@@ -12,7 +13,6 @@
 #include "Runtime/Manager/Consent/ConsentTypes.h"
 #include "Runtime/Manager/Console/ConsoleTypes.h"
 #include "Runtime/Manager/DailyReward/DailyRewardTypes.h"
-#include "Runtime/EditorSupport/EditorSupportTypes.h"
 #include "Runtime/Manager/Data/DataTypes.h"
 #include "Runtime/Manager/Dialog/DialogTypes.h"
 #include "Runtime/Manager/Entity/EntityTypes.h"

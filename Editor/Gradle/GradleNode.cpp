@@ -60,7 +60,8 @@ IGradleNode* TryGetNode(IGradleNode& node, std::string_view path) {
 
 IGradleNode* FindChildNodeByName(IGradleNode& node, std::string_view name) {
     const auto& children = node.Children();
-    const auto found = std::ranges::find_if(children, [&](const auto& child) { return IsBlock(*child) && child->Name() == name; });
+    const auto found =
+        std::ranges::find_if(children, [&](const auto& child) { return IsBlock(*child) && child->Name() == name; });
     return found == children.end() ? nullptr : found->get();
 }
 
@@ -73,8 +74,9 @@ GradleContentNode* AppendContentNode(IGradleNode& node, const std::string& conte
 }
 
 bool RemoveContentNode(IGradleNode& node, std::string_view contentPattern) {
-    const auto* line = FindContent(std::views::reverse(node.Children()),
-                                   [&](const std::string& text) { return text.find(contentPattern) != std::string::npos; });
+    const auto* line = FindContent(std::views::reverse(node.Children()), [&](const std::string& text) {
+        return text.find(contentPattern) != std::string::npos;
+    });
     return std::erase_if(node.Children(), [line](const auto& child) { return child.get() == line; }) > 0;
 }
 

@@ -37,10 +37,12 @@ public:
 
     ManifestPackage(bool isInstalled, bool isLatest, Step installer, Step uninstaller);
 
-    static Pointer CreateRegistryPackage(const std::string& id, const std::string& version, bool isInstalled, bool isLatest, const PackageManager& manager = {});
+    static Pointer CreateRegistryPackage(const std::string& id, const std::string& version, bool isInstalled,
+                                         bool isLatest, const PackageManager& manager = {});
 
     /// `githubPath` is "owner/repository.git#tag".
-    static Pointer CreateGithubPackage(const std::string& id, const std::string& githubPath, bool isInstalled, bool isLatest, const PackageManager& manager);
+    static Pointer CreateGithubPackage(const std::string& id, const std::string& githubPath, bool isInstalled,
+                                       bool isLatest, const PackageManager& manager);
 
     /// These two lie in the "extension" folder beside the project, so they are always the latest.
     static Pointer CreateExtensionPackage(const std::string& id, bool isInstalled, const PackageManager& manager = {});
@@ -49,7 +51,8 @@ public:
     static Step CreateDefaultUninstaller(const std::string& id, const PackageManager& manager = {});
 
     /// The packages that the framework knows, by id. `firebaseMirror` answers "owner/repository" for an id.
-    static std::map<std::string, Pointer> Catalogue(const PackageManager& manager, const std::function<std::string(const std::string& id)>& firebaseMirror);
+    static std::map<std::string, Pointer> Catalogue(
+        const PackageManager& manager, const std::function<std::string(const std::string& id)>& firebaseMirror);
 
     bool IsInstalled() const override { return _isInstalled; }
     bool IsLatest() const override { return _isLatest; }

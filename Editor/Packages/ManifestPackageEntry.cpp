@@ -28,7 +28,8 @@ Task<> RunInTurn(ManifestPackageEntry::Packages packages, Task<> (IManifestPacka
 ManifestPackageEntry::ManifestPackageEntry(std::string name, Packages packages)
     : _name(std::move(name)), _packages(std::move(packages)) {}
 
-std::function<bool()> ManifestPackageEntry::CreateManifestDetector(std::string id, const std::filesystem::path& project) {
+std::function<bool()> ManifestPackageEntry::CreateManifestDetector(std::string id,
+                                                                   const std::filesystem::path& project) {
     return [id = std::move(id), manifest = project / "Packages/manifest.json"] {
         return std::filesystem::exists(manifest) && Files::Read(manifest).find(id) != std::string::npos;
     };

@@ -1,7 +1,5 @@
 #include "Editor/PlayLog/PlayTree.h"
 
-#include <fmt/ranges.h>
-
 #include <algorithm>
 #include <map>
 #include <span>
@@ -33,10 +31,14 @@ PlayTrackerStep ParseStep(const std::string& raw, Vector2Int previousPosition) {
     return cell.Success() ? PlayTrackerStep{cell.Value(), "Move", raw} : PlayTrackerStep{previousPosition, raw, raw};
 }
 
-std::string HashOf(std::span<const std::string> codes) {
-    std::vector<std::string_view> sorted(codes.begin(), codes.end());
-    std::ranges::sort(sorted);
-    return fmt::to_string(fmt::join(sorted, "|"));
+/// A hash is the codes in ascending order, with "|" between them.
+std::string HashWith(std::string hash, const std::string& code) {
+    for (std::size_t place = 0; place < hash.size(); place += code.size() + 1) {
+        if (hash.compare(place, code.size(), code) >= 0) {
+            return hash.insert(place, code + '|');
+        }
+    }
+    return hash.empty() ? code : hash + '|' + code;
 }
 
 /// Adds each subtree's counts to its root's, and answers how many nodes it has.
@@ -65,21 +67,23 @@ public:
     }
 
 private:
-    void AddPlay(std::span<const std::string> codes) {
+    void AddPlay(const PlayCodes& codes) {
         PlayTrackerNode* node = _root.get();
-        for (std::size_t length = 1; length <= codes.size(); ++length) {
-            node = &Follow(*node, codes.first(length));
+        for (const std::string& code : codes) {
+            node = &Follow(*node, code);
         }
         node->CountEnding();
     }
 
-    /// The child for the last code of `path`, made when no play has gone that way yet.
-    PlayTrackerNode& Follow(PlayTrackerNode& parent, std::span<const std::string> path) {
-        const PlayTrackerStep step = ParseStep(path.back(), parent.Step().position);
-        if (const auto known = std::ranges::find(parent.Children(), step, &IPlayTrackerNode::Step); known != parent.Children().end()) {
+    /// The child for that code, made when no play has gone that way yet.
+    PlayTrackerNode& Follow(PlayTrackerNode& parent, const std::string& code) {
+        const PlayTrackerStep step = ParseStep(code, parent.Step().position);
+        if (const auto known = std::ranges::find(parent.Children(), step, &IPlayTrackerNode::Step);
+            known != parent.Children().end()) {
             return Editable(*known);
         }
-        const auto child = std::make_shared<PlayTrackerNode>(_nextId++, HashOf(path), step, parent.Depth() + 1);
+        const auto child =
+            std::make_shared<PlayTrackerNode>(_nextId++, HashWith(parent.Hash(), code), step, parent.Depth() + 1);
         _hashToNodes[child->Hash()].push_back(child);
         parent.AddChild(child);
         return *child;
@@ -102,7 +106,8 @@ private:
         std::vector<Nodes> groups;
         for (const auto& parent : parents) {
             for (const auto& child : parent->Children()) {
-                const auto group = std::ranges::find(groups, child->Step(), [](const Nodes& same) { return same.front()->Step(); });
+                const auto group =
+                    std::ranges::find(groups, child->Step(), [](const Nodes& same) { return same.front()->Step(); });
                 (group == groups.end() ? groups.emplace_back() : *group).push_back(child);
             }
         }
@@ -128,7 +133,8 @@ private:
         return nodes.front();
     }
 
-    std::shared_ptr<PlayTrackerNode> _root = std::make_shared<PlayTrackerNode>(0, "", PlayTrackerStep{.text = "Root"}, 0);
+    std::shared_ptr<PlayTrackerNode> _root =
+        std::make_shared<PlayTrackerNode>(0, "", PlayTrackerStep{.text = "Root"}, 0);
     std::map<std::string, Nodes, StringCompareByLength> _hashToNodes;
     int _nextId = 1;
     int _combineCalls = 0;

@@ -8,7 +8,7 @@
 
 namespace Zorvane::Internal {
 
-/// The step codes of one play.
+/// The step codes of one play, two characters each.
 using PlayCodes = std::vector<std::string>;
 
 /// The tree of the plays' beginnings. With `uniqueNodes`, nodes that are reached by the same codes in another order

@@ -28,7 +28,8 @@ struct IconKind {
     int largestSize;  ///< Pixels at the greatest density.
 };
 
-constexpr Density Densities[] = {{"ldpi", 36}, {"mdpi", 48}, {"hdpi", 72}, {"xhdpi", 96}, {"xxhdpi", 144}, {"xxxhdpi", 192}};
+constexpr Density Densities[] = {{"ldpi", 36},  {"mdpi", 48},    {"hdpi", 72},
+                                 {"xhdpi", 96}, {"xxhdpi", 144}, {"xxxhdpi", 192}};
 constexpr int LargestLauncherSize = 192;
 
 constexpr IconKind IconKinds[] = {
@@ -42,10 +43,12 @@ constexpr const char* AppNameQuery = "/resources/string[@name='app_name']";
 /// "-b+en+US" for "en-US". It becomes part of a path, so nothing else may be in it.
 std::string LocaleSuffix(std::string locale) {
     const auto isAllowed = [](char sign) {
-        return (sign >= 'a' && sign <= 'z') || (sign >= 'A' && sign <= 'Z') || (sign >= '0' && sign <= '9') || sign == '-';
+        return (sign >= 'a' && sign <= 'z') || (sign >= 'A' && sign <= 'Z') || (sign >= '0' && sign <= '9') ||
+               sign == '-';
     };
     if (locale.empty() || !std::ranges::all_of(locale, isAllowed)) {
-        throw std::invalid_argument(fmt::format("\"{}\" is not a locale: only letters, digits and \"-\" are allowed", locale));
+        throw std::invalid_argument(
+            fmt::format("\"{}\" is not a locale: only letters, digits and \"-\" are allowed", locale));
     }
     std::ranges::replace(locale, '-', '+');
     return "-b+" + locale;
@@ -73,7 +76,8 @@ pugi::xml_node AddAppNameEntry(pugi::xml_document& document, const fs::path& fil
 std::string RenderPng(SnapshotCamera& camera, const char* view, const std::shared_ptr<Sprite>& sprite, int size) {
     const auto& prefab = Resources::LoadTemplate(view).RequireComponent<AppIconView>();
     const auto setIcon = [&](AppIconView& instance) { instance.SetIcon(sprite); };
-    return camera.TakePrefabSnapshot(prefab, setIcon, {0, 0, 0, 0}, {0, 0, 10}, NoRotation, Vector3(1), size, size).EncodeToPng();
+    return camera.TakePrefabSnapshot(prefab, setIcon, {0, 0, 0, 0}, {0, 0, 10}, NoRotation, Vector3(1), size, size)
+        .EncodeToPng();
 }
 
 }  // namespace

@@ -46,8 +46,9 @@ public:
 
 class LocalizationAppSettings final : public ILocalizationAppSettings {
 public:
-    static constexpr auto SupportedCodes = std::to_array<std::string_view>(
-        {"de", "en-CA", "en-GB", "en-US", "es-MX", "fil", "fr-CA", "fr-FR", "id", "ja", "ko", "pt-BR", "ru", "th", "vi"});
+    static constexpr auto SupportedCodes =
+        std::to_array<std::string_view>({"de", "en-CA", "en-GB", "en-US", "es-MX", "fil", "fr-CA", "fr-FR", "id", "ja",
+                                         "ko", "pt-BR", "ru", "th", "vi"});
 
     static void Describe(Engine::TypeBuilder<LocalizationAppSettings>& type);
 

@@ -24,9 +24,13 @@ public:
     explicit ProjectWithResource(Resource resource) : _resource(std::move(resource)) {}
 
     void SetAppName(const std::string& appName) final { _resource.SetAppName(appName); }
-    void SetAppName(const std::string& appName, const std::string& locale) final { _resource.SetAppName(appName, locale); }
+    void SetAppName(const std::string& appName, const std::string& locale) final {
+        _resource.SetAppName(appName, locale);
+    }
     void SetAppIcon(const Engine::Texture2D& appIcon) final { _resource.SetAppIcon(appIcon); }
-    void SetAppIcon(const Engine::Texture2D& appIcon, const std::string& locale) final { _resource.SetAppIcon(appIcon, locale); }
+    void SetAppIcon(const Engine::Texture2D& appIcon, const std::string& locale) final {
+        _resource.SetAppIcon(appIcon, locale);
+    }
 
 private:
     Resource _resource;

@@ -31,7 +31,9 @@ public:
     void SetAppIcon(const Engine::Texture2D&, const std::string&) override { Refuse(); }
 
 private:
-    [[noreturn]] void Refuse() const { throw std::logic_error("Not implemented for the iOS project " + _path.string()); }
+    [[noreturn]] void Refuse() const {
+        throw std::logic_error("Not implemented for the iOS project " + _path.string());
+    }
 
     std::filesystem::path _path;
 };

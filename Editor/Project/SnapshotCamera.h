@@ -19,7 +19,8 @@ public:
 
     /// The picture of a short-lived copy of `prefab`, placed from the camera, after `initializer` has set it up.
     template <std::derived_from<Component> T>
-    Engine::Texture2D TakePrefabSnapshot(const T& prefab, const std::type_identity_t<std::function<void(T&)>>& initializer,
+    Engine::Texture2D TakePrefabSnapshot(const T& prefab,
+                                         const std::type_identity_t<std::function<void(T&)>>& initializer,
                                          Engine::Color backgroundColor, Engine::Vector3 position,
                                          Engine::Quaternion rotation, Engine::Vector3 scale, int width, int height) {
         CheckIsTemplate(prefab.Owner());

@@ -78,7 +78,8 @@ SkAdNetworkFolder SkAdNetworkFolder::OnDisk(std::filesystem::path path) {
     return {std::move(path), [](const std::string& file) { return std::make_shared<std::string>(Files::Read(file)); }};
 }
 
-SkAdNetworkReader::SkAdNetworkReader(SkAdNetworkFolder folder, std::string filename, std::optional<std::string> url, SkAdNetworkFormat format)
+SkAdNetworkReader::SkAdNetworkReader(SkAdNetworkFolder folder, std::string filename, std::optional<std::string> url,
+                                     SkAdNetworkFormat format)
     : _folder(std::move(folder)), _filename(std::move(filename)), _url(std::move(url)), _format(format) {}
 
 std::vector<SkAdNetworkReader::Pointer> SkAdNetworkReader::BuiltIn(const SkAdNetworkSettings& settings) {
@@ -89,7 +90,8 @@ std::vector<SkAdNetworkReader::Pointer> SkAdNetworkReader::BuiltIn(const SkAdNet
         readers.push_back(std::make_shared<SkAdNetworkReader>(settings.folder, file, url, format));
     }
     if (!settings.engineVendorFile.empty()) {
-        readers.push_back(std::make_shared<SkAdNetworkReader>(settings.folder, settings.engineVendorFile, std::nullopt, SkAdNetworkFormat::Xml));
+        readers.push_back(std::make_shared<SkAdNetworkReader>(settings.folder, settings.engineVendorFile, std::nullopt,
+                                                              SkAdNetworkFormat::Xml));
     }
     return readers;
 }
@@ -123,8 +125,10 @@ std::filesystem::path SkAdNetworkReader::FilePath() const {
 
 std::vector<std::string> SkAdNetworkReader::Identifiers(std::string_view text) const {
     switch (_format) {
-        case SkAdNetworkFormat::Csv: return ReadCsv(text);
-        case SkAdNetworkFormat::Xml: return ReadPropertyList(text, _filename);
+        case SkAdNetworkFormat::Csv:
+            return ReadCsv(text);
+        case SkAdNetworkFormat::Xml:
+            return ReadPropertyList(text, _filename);
     }
     return {};
 }

@@ -37,7 +37,8 @@ class SkAdNetworkReader final : public ISkAdNetworkReader {
 public:
     using Pointer = std::shared_ptr<ISkAdNetworkReader>;
 
-    SkAdNetworkReader(SkAdNetworkFolder folder, std::string filename, std::optional<std::string> url, SkAdNetworkFormat format);
+    SkAdNetworkReader(SkAdNetworkFolder folder, std::string filename, std::optional<std::string> url,
+                      SkAdNetworkFormat format);
 
     /// The general list of all networks, and then each network's own.
     static std::vector<Pointer> BuiltIn(const SkAdNetworkSettings& settings);

@@ -23,7 +23,9 @@ pugi::xml_encoding Load(pugi::xml_document& document, std::string_view bytes, st
     if (!result) {
         Fail(name, fmt::format("{} at character {}", result.description(), result.offset));
     }
-    const auto isText = [](pugi::xml_node node) { return node.type() == pugi::node_pcdata && !Parse::Trim(node.value()).empty(); };
+    const auto isText = [](pugi::xml_node node) {
+        return node.type() == pugi::node_pcdata && !Parse::Trim(node.value()).empty();
+    };
     if (document.select_nodes("/*").size() > 1 || document.find_child(isText)) {
         Fail(name, "there is content outside its root element");
     }
@@ -33,7 +35,8 @@ pugi::xml_encoding Load(pugi::xml_document& document, std::string_view bytes, st
 /// The library converts the encodings that it knows to UTF-8, and takes any other for UTF-8.
 void DeclareUtf8(pugi::xml_document& document, pugi::xml_encoding readAs, std::string_view name) {
     pugi::xml_attribute declared = document.first_child().attribute("encoding");
-    if (document.first_child().type() != pugi::node_declaration || !declared || Parse::ToLower(declared.value()) == "utf-8") {
+    if (document.first_child().type() != pugi::node_declaration || !declared ||
+        Parse::ToLower(declared.value()) == "utf-8") {
         return;
     }
     if (readAs == pugi::encoding_utf8) {
@@ -46,11 +49,20 @@ std::string Escape(std::string_view text, std::string_view signs) {
     std::string escaped;
     for (const char sign : text) {
         switch (signs.find(sign) == std::string_view::npos ? '\0' : sign) {
-            case '&': escaped += "&amp;"; break;
-            case '<': escaped += "&lt;"; break;
-            case '>': escaped += "&gt;"; break;
-            case '"': escaped += "&quot;"; break;
-            default: escaped += sign;
+            case '&':
+                escaped += "&amp;";
+                break;
+            case '<':
+                escaped += "&lt;";
+                break;
+            case '>':
+                escaped += "&gt;";
+                break;
+            case '"':
+                escaped += "&quot;";
+                break;
+            default:
+                escaped += sign;
         }
     }
     return escaped;
@@ -83,14 +95,16 @@ void SetText(pugi::xml_node element, std::string_view text) {
     if (std::ranges::any_of(text, [](unsigned char sign) { return sign < ' ' && sign != '\t' && sign != '\n'; })) {
         throw std::invalid_argument("XML text cannot hold control characters");
     }
-    while (element.remove_child(element.find_child([](pugi::xml_node child) { return child.type() != pugi::node_comment; }))) {
+    while (element.remove_child(
+        element.find_child([](pugi::xml_node child) { return child.type() != pugi::node_comment; }))) {
     }
     element.append_child(pugi::node_pcdata).set_value(Escape(text, "&<>").c_str());
 }
 
 std::string Print(const pugi::xml_document& document) {
     std::ostringstream text;
-    document.save(text, "", pugi::format_raw | pugi::format_no_escapes | pugi::format_no_declaration, pugi::encoding_utf8);
+    document.save(text, "", pugi::format_raw | pugi::format_no_escapes | pugi::format_no_declaration,
+                  pugi::encoding_utf8);
     return std::move(text).str();
 }
 
