@@ -1,6 +1,13 @@
 #include "Assets/Scripts/GameTypes.h"
 
 #include "Assets/Scripts/Services/Audio.h"
+#include "Assets/Scripts/Level/Auto/AutoTypes.h"
+#include "Assets/Scripts/Level/Common/CommonTypes.h"
+#include "Assets/Scripts/Level/Core/LevelCoreTypes.h"
+#include "Assets/Scripts/Level/Entities/EntityTypes.h"
+#include "Assets/Scripts/Level/Results/ResultTypes.h"
+#include "Assets/Scripts/Level/Status/StatusTypes.h"
+#include "Assets/Scripts/Level/Touch/TouchTypes.h"
 #include "Engine/EngineTypes.h"
 #include "Runtime/Manager/Audio/AudioId.h"
 #include "Runtime/RuntimeTypes.h"
@@ -9,4 +16,11 @@ void RegisterGameTypes() {
     Engine::RegisterEngineTypes();
     Zorvane::RegisterRuntimeTypes();
     Zorvane::AudioIdType::Register<Audio>();
+    RegisterLevelCoreTypes();
+    RegisterCommonTypes();
+    RegisterEntityTypes();
+    RegisterResultTypes();
+    RegisterTouchTypes();
+    RegisterAutoTypes();
+    RegisterStatusTypes();
 }
