@@ -20,6 +20,7 @@
 #include "Runtime/Manager/Inventory/InventoryTypes.h"
 #include "Runtime/Manager/Item/ItemTypes.h"
 #include "Runtime/Manager/ItemView/ItemViewTypes.h"
+#include "Runtime/Manager/ServiceList/ServiceListTypes.h"
 #include "Runtime/Manager/Leaderboard/LeaderboardTypes.h"
 #include "Runtime/Manager/Level/LevelTypes.h"
 #include "Runtime/Manager/Log/LogTypes.h"
@@ -49,6 +50,7 @@ void RegisterRuntimeTypes() {
     RegisterPlatformTypes();
     RegisterPopUpTypes();
     RegisterSceneTypes();
+    RegisterServiceListTypes();
     RegisterAnalyticsTypes();
     RegisterRemoteConfigTypes();
     RegisterLogTypes();

@@ -8,6 +8,11 @@
 #include "Assets/Scripts/Level/Results/ResultTypes.h"
 #include "Assets/Scripts/Level/Status/StatusTypes.h"
 #include "Assets/Scripts/Level/Touch/TouchTypes.h"
+#include "Assets/Scripts/Services/ServiceTypes.h"
+#include "Assets/Scripts/UI/ScreenTypes.h"
+#include "Assets/Scripts/UI/Dialog/DialogTypes.h"
+#include "Assets/Scripts/UI/Elements/ElementTypes.h"
+#include "Assets/Scripts/Level/Screen/LevelScreenTypes.h"
 #include "Engine/EngineTypes.h"
 #include "Runtime/Manager/Audio/AudioId.h"
 #include "Runtime/RuntimeTypes.h"
@@ -23,4 +28,9 @@ void RegisterGameTypes() {
     RegisterTouchTypes();
     RegisterAutoTypes();
     RegisterStatusTypes();
+    RegisterServiceTypes();
+    RegisterScreenTypes();
+    RegisterDialogTypes();
+    RegisterElementTypes();
+    RegisterLevelScreenTypes();
 }

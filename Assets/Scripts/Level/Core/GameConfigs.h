@@ -43,6 +43,9 @@ public:
     /// The position of the entry that a level number plays.
     int GetIndex(int level) const { return level % Count(); }
 
+    /// The number of the level that follows. After the last entry that is the count, which plays the first again.
+    int GetNextLevel(int level) const { return GetIndex(level) + 1; }
+
     const std::shared_ptr<Engine::Sprite>& GetIcon(int level) const;
     const std::shared_ptr<Engine::Sprite>& GetBackground(int level) const { return Entry(level).background; }
     Engine::Image::Mode GetTypeBackground(int level) const { return Entry(level).typeBackground; }

@@ -111,8 +111,8 @@ Rect LevelView::PlayArea() const {
     return Pindle::Utils::WorldRectOf(PlayView());
 }
 
-void LevelView::RegisterHintButton(const std::function<void()>& action) const {
-    _levelSceneObserver->Notify(&::LevelSceneObserver::RegisterHintButton, action);
+void LevelView::RegisterHintButton(const std::function<void()>& action) {
+    _levelSceneObserver.Notify(&::LevelSceneObserver::RegisterHintButton, action);
 }
 
 void LevelView::AddObjects(const std::string& key, SceneObject& object) {

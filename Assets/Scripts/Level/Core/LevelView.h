@@ -60,9 +60,8 @@ public:
     Engine::Vector2 BottomLeft() const { return PlayArea().min; }
     Engine::Vector2 TopRight() const { return PlayArea().max; }
 
-    Channel& LevelSceneObserver() const { return *_levelSceneObserver; }
-    void SetLevelSceneObserver(std::shared_ptr<Channel> channel) { _levelSceneObserver = std::move(channel); }
-    void RegisterHintButton(const std::function<void()>& action) const;
+    Channel& LevelSceneObserver() { return _levelSceneObserver; }
+    void RegisterHintButton(const std::function<void()>& action);
 
     // The registry. Its lists are live: copy one before killing what is in it.
 
@@ -122,6 +121,6 @@ private:
     Objects allObjects;
     std::map<std::string, Objects, std::less<>> objects;
     std::vector<std::shared_ptr<const RealtimeAction>> _actionsRealtime;
-    std::shared_ptr<Channel> _levelSceneObserver = std::make_shared<Zorvane::ObserverManager<::LevelSceneObserver>>();
+    Zorvane::ObserverManager<::LevelSceneObserver> _levelSceneObserver;
     bool _levelLoaded = false;
 };

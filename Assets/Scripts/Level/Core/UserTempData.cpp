@@ -7,6 +7,5 @@ void UserTempData::Describe(Engine::TypeBuilder<UserTempData>& type) {
 }
 
 void UserTempData::OnCreated() {
-    Owner().KeepAcrossScenes();
     Zorvane::ServiceLocator::Instance().Provide(*this);
 }

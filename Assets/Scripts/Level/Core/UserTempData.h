@@ -7,8 +7,8 @@ public:
     virtual ~IUserTempData() = default;
 };
 
-/// Carries the level number from scene to scene. There is one for the whole run, on an object at the top of the
-/// first scene.
+/// Carries the level number from scene to scene. There is one for the whole run, which the splash scene makes and
+/// a `DontDestroyObject` keeps.
 class UserTempData final : public Engine::Component, public IUserTempData {
 public:
     static void Describe(Engine::TypeBuilder<UserTempData>& type);

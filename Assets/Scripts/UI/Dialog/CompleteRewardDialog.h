@@ -1,0 +1,71 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Runtime/Manager/Dialog/Dialog.h"
+
+class AnimationTargetView;
+class ItemViewEffect;
+
+namespace Engine {
+class Text;
+}
+
+namespace Zorvane {
+class IAdsManager;
+class IAnalyticsManager;
+class ILogManager;
+class IStoreManager;
+class ScriptableItemIconConfig;
+}  // namespace Zorvane
+
+/// Pays a won level's coins and hammers, as they are (result `Close`) or doubled for a rewarded ad (`Ads`).
+class CompleteRewardDialog final : public Zorvane::Dialog<Zorvane::DialogResult> {
+public:
+    static constexpr int Multiplier = 2;
+
+    static void Describe(Engine::TypeBuilder<CompleteRewardDialog>& type);
+
+    void SetRewardedCoin(int amount);
+    void SetRewardedHammer(int amount);
+
+    Engine::Task<> OnClaimRewardPressed();
+    Engine::Task<> OnAdsButtonPressed();
+
+private:
+    using Objects = std::vector<Engine::Ref<Engine::SceneObject>>;
+
+    void OnCreated() override;
+    bool TryLock() { return IsActive() && !std::exchange(_isLocked, true); }
+    Engine::Task<> HideAfter(std::vector<Engine::Task<>> flights, Zorvane::DialogResult result);
+
+    /// Flies ten icons to the item's balance, and pays a tenth of the amount as each one lands.
+    Engine::Task<> AnimationItemEffect(int amount, std::string itemId);
+
+    std::shared_ptr<Zorvane::ScriptableItemIconConfig> _iconConfig;
+    Engine::Ref<Engine::SceneObject> _dialogLayer;
+    Engine::Ref<Engine::SceneObject> _coinFlySrc;
+    Engine::Ref<Engine::SceneObject> _screwFlySrc;  ///< Where the hammers start.
+    Engine::Ref<Engine::SceneObject> _adsButton;
+    Objects _haloEffects;
+    Engine::Ref<AnimationTargetView> _coinFlyDst;
+    Engine::Ref<AnimationTargetView> _hammerFlyDst;
+    Engine::Ref<ItemViewEffect> _coinViewEffect;
+    Engine::Ref<ItemViewEffect> _hammerViewEffect;
+    Engine::Ref<Engine::Text> _coinText;
+    Engine::Ref<Engine::Text> _hammerText;
+    Engine::Ref<Engine::Text> _adsText;
+    Objects _coinLayers;  ///< Shown only when there are coins to pay.
+    Objects _hammerLayers;
+
+    Engine::Ref<Zorvane::IAdsManager> _adsManager;
+    Engine::Ref<Zorvane::IAnalyticsManager> _analyticsManager;
+    Engine::Ref<Zorvane::ILogManager> _logManager;
+    Engine::Ref<Zorvane::IStoreManager> _storeManager;
+
+    bool _isLocked = false;  ///< A claim or an ad is under way.
+    int _rewardCoin = 0;
+    int _rewardHammer = 0;
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "Engine/Scene/Component.h"
+#include "Runtime/Widgets/ViewportHandler.h"
+
+/// On a phone, sizes its camera by the design screen's width. A tablet's camera is left as it is.
+class MyCamera final : public Engine::Component {
+public:
+    static void Describe(Engine::TypeBuilder<MyCamera>& type);
+
+private:
+    void OnCreated() override;
+    void OnUpdate() override;
+    void Fit();
+
+    float unitsSize = 10.125f;
+    Zorvane::ViewportConstraint constraint = Zorvane::ViewportConstraint::Landscape;
+    Engine::Vector2Int _fittedScreen{0};
+};
+
+/// On a tablet, scales its canvas by the height.
+class MyCanvas final : public Engine::Component {
+    void OnCreated() override;
+};

@@ -1,0 +1,85 @@
+#include "Assets/Scripts/UI/SplashScene.h"
+
+#include "Assets/Scripts/Level/Core/Constants.h"
+#include "Assets/Scripts/Level/Screen/LevelScene.h"
+#include "Assets/Scripts/Services/ServiceUtils.h"
+#include "Assets/Scripts/UI/Elements/SplashView.h"
+#include "Assets/Scripts/UI/MenuScene.h"
+#include "Engine/Core/SettingsStore.h"
+#include "Engine/Core/Time.h"
+#include "Engine/Input/Input.h"
+#include "Engine/Tween/Tweens.h"
+#include "Engine/UI/Text.h"
+#include "Runtime/Core/ServiceLocator.h"
+#include "Runtime/Manager/Ads/AdsManagerExtensions.h"
+#include "Runtime/Manager/Analytics/AnalyticsManagerExtensions.h"
+#include "Runtime/Manager/Scene/ISceneManager.h"
+
+using namespace Engine;
+using namespace Zorvane;
+
+namespace {
+
+/// Holds the number of the next launch, counted from 1.
+constexpr std::string_view LaunchCounterKey = "session_data_plumwick";
+constexpr float AppOpenAdWait = 6;
+
+}  // namespace
+
+void SplashScene::Describe(TypeBuilder<SplashScene>& type) {
+    type.Base<Component>()
+        .Field("_config", &SplashScene::_config)
+        .Field("_loadingText", &SplashScene::_loadingText)
+        .Field("_failureNotice", &SplashScene::_failureNotice)
+        .Field("_splashView", &SplashScene::_splashView)
+        .Inject(&SplashScene::_adsManager)
+        .Inject(&SplashScene::_analyticsManager)
+        .Inject(&SplashScene::_sceneManager);
+}
+
+void SplashScene::OnCreated() {
+    AnimateLoadingText();
+    Input::SetMultiTouchEnabled(false);
+    Time::SetTargetFrameRate(60);
+    Launch(Loader ? Loader : [this] { return LoadByDefault(); });
+    _splashView->SetEnableAnimation(false);
+}
+
+void SplashScene::AnimateLoadingText() {
+    constexpr int Steps = 1000;
+    constexpr float Duration = 500;
+    Tweens::Counter(*this, 0, Steps, Duration,
+                    [this](int step) { _loadingText->SetText("LOADING" + std::string(step % 10, '.')); });
+}
+
+Task<> SplashScene::Launch(std::function<Task<>()> loader) {
+    try {
+        co_await ServiceUtils::Initialize(_config);
+    } catch (...) {
+        _loadingText->Owner().SetActive(false);
+        _failureNotice->SetActive(true);
+        throw;
+    }
+    ServiceLocator::Instance().ResolveInjection(*this);
+    _adsManager->SetAdVisible(AdFormat::Collapsible, false);
+    AnalyticsManagerExtensions::TrackScene(*_analyticsManager, *this, "splash_scene");
+    co_await loader();
+}
+
+Task<> SplashScene::LoadByDefault() {
+    co_await AdsManagerExtensions::WaitForLoad(*_adsManager, AdFormat::AppOpen, AppOpenAdWait);
+    co_await AdsManagerExtensions::ShowAppOpenAd(*_adsManager, AdPlacementId::AppOpenSplash);
+    _loadingText->Owner().SetActive(false);
+    LetPlay();
+}
+
+void SplashScene::LetPlay() {
+    SettingsStore& settings = SettingsStore::Current();
+    const int launch = settings.GetInt(LaunchCounterKey, 1);
+    settings.SetInt(LaunchCounterKey, Math::TruncateToInt(launch + 1.0));
+    if (launch == 1) {
+        SceneManagerExtensions::LoadScene<LevelScene>(*_sceneManager, "LevelScene");
+    } else {
+        SceneManagerExtensions::LoadScene<MenuScene>(*_sceneManager, "MenuScene");
+    }
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Zorvane {
+
+void RegisterServiceListTypes();
+
+}  // namespace Zorvane
