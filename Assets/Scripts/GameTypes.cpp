@@ -13,6 +13,7 @@
 #include "Assets/Scripts/UI/Dialog/DialogTypes.h"
 #include "Assets/Scripts/UI/Elements/ElementTypes.h"
 #include "Assets/Scripts/Level/Screen/LevelScreenTypes.h"
+#include "Assets/Scripts/Building/BuildingTypes.h"
 #include "Engine/EngineTypes.h"
 #include "Runtime/Manager/Audio/AudioId.h"
 #include "Runtime/RuntimeTypes.h"
@@ -33,4 +34,5 @@ void RegisterGameTypes() {
     RegisterDialogTypes();
     RegisterElementTypes();
     RegisterLevelScreenTypes();
+    RegisterBuildingTypes();
 }

@@ -17,6 +17,7 @@ struct Screen {
     Rect SafeArea() const { return {insetsBottomLeft, Vector2(size) - insetsTopRight}; }
 
     Vector2Int size{720, 1280};
+    float dpi = 320;
     Vector2 insetsBottomLeft{0};
     Vector2 insetsTopRight{0};
 };

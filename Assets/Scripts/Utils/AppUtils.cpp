@@ -85,7 +85,7 @@ void ChangeSprite(Image& icon, std::shared_ptr<Sprite> newSprite) {
 }
 
 float DeviceDiagonalSizeInInches() {
-    return glm::length(Vector2(Screen::Current().size)) / Screen::Current().Dpi();
+    return glm::length(Vector2(Screen::Current().size)) / Screen::Current().dpi;
 }
 
 ENUM_Device_Type GetDeviceType() {

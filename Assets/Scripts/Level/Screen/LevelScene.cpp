@@ -197,7 +197,7 @@ Task<> LevelScene::ShowPopupComplete() {
 
 Task<> LevelScene::ShowCompleteRewardDialog() {
     const auto rewards = StoryLevel(LevelPlaying())->Config()->Rewards();
-    const auto amount = [&rewards](std::size_t index) { return index < rewards.size() ? rewards[index]->Amount() : 0; };
+    const auto amount = [&rewards](std::size_t index) { return index < rewards.size() ? rewards[index].Amount() : 0; };
     auto& dialog = DialogManagerExtensions::CreateDialog<CompleteRewardDialog>(*_dialogManager);
     dialog.SetRewardedCoin(amount(0));
     dialog.SetRewardedHammer(amount(1));
