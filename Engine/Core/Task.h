@@ -104,20 +104,17 @@ template <class T = void>
 class Task {
 public:
     struct promise_type : Detail::Promise<T> {
-        promise_type() : promise_type(std::shared_ptr<const void>()) {}
+        promise_type() : Detail::Promise<T>(std::make_shared<Detail::StateOf<T>>(), nullptr) {}
 
         template <class Self, class... Arguments>
             requires requires(Self& self) { self.weak_from_this(); }
-        promise_type(Self& self, Arguments&...) : promise_type(self.weak_from_this().lock()) {}
+        promise_type(Self& self, Arguments&...)
+            : Detail::Promise<T>(std::make_shared<Detail::StateOf<T>>(), self.weak_from_this().lock()) {}
 
         Task get_return_object() {
             this->state->frame = std::coroutine_handle<promise_type>::from_promise(*this);
             return Task(this->state);
         }
-
-    private:
-        explicit promise_type(std::shared_ptr<const void>&& owner)
-            : Detail::Promise<T>(std::make_shared<Detail::StateOf<T>>(), std::move(owner)) {}
     };
 
     /// A `Task<>` made this way is already complete.

@@ -1,10 +1,9 @@
 #include "Assets/Scripts/Services/DebugCommands.h"
 
-#include <sstream>
-
 #include "Assets/Scripts/Level/Core/Constants.h"
 #include "Assets/Scripts/Level/Core/UserTempData.h"
 #include "Assets/Scripts/Level/Screen/LevelScene.h"
+#include "Engine/Core/Parse.h"
 #include "Engine/Scene/Scene.h"
 #include "Runtime/Core/ServiceLocator.h"
 #include "Runtime/Manager/Console/ConsoleManagerExtensions.h"
@@ -19,13 +18,6 @@ namespace {
 
 constexpr int Fortune = 9999;
 
-/// 0 for a text that is not a whole number.
-int ParseNumber(const std::string& text) {
-    std::istringstream stream(text);
-    int number = 0;
-    return stream >> number && (stream.eof() || (stream >> std::ws).eof()) ? number : 0;
-}
-
 /// A command that does nothing unless a level is open.
 std::function<void()> InLevel(std::function<void(LevelScene&)> action) {
     return [action = std::move(action)] {
@@ -39,7 +31,9 @@ std::function<void()> InLevel(std::function<void(LevelScene&)> action) {
 
 void AddTo(IConsoleManager& console, ISceneManager& scenes, IStoreManager& store) {
     using ConsoleManagerExtensions::AddCommand;
-    AddCommand(console, "Go to level", [&scenes](const std::string& text) { return GoToLevel(scenes, ParseNumber(text)); });
+    AddCommand(console, "Go to level", [&scenes](const std::string& text) {
+        return GoToLevel(scenes, Engine::Parse::Number<int>(text).value_or(0));
+    });
     AddCommand(console, "Go to next level", InLevel([](LevelScene& scene) { scene.GoToDeltaLevel(1); }));
     AddCommand(console, "Go to previous level", InLevel([](LevelScene& scene) { scene.GoToDeltaLevel(-1); }));
     AddCommand(console, "Toggle UI", InLevel(&LevelScene::ToggleUiVisibility));

@@ -39,7 +39,8 @@ Engine::Task<> ServiceUtils::Initialize(std::shared_ptr<const IServiceLocatorCon
                 log.Log("dialog=" + dialogName + " button=" + buttonName);
                 AudioManagerExtensions::PlaySound(audio, Audio::Click);
             },
-        .OnDialogWillShow = [&analytics](IDialog<>&, const std::string& dialogName) { analytics.PushScreen(dialogName); },
+        .OnDialogWillShow = [&analytics](IDialog<>&,
+                                         const std::string& dialogName) { analytics.PushScreen(dialogName); },
         .OnDialogDidHide = [&analytics](IDialog<>&, const std::string&) { analytics.PopScreen(); },
     });
 

@@ -67,7 +67,8 @@ void MenuScene::OnCreated() {
         MenuTabButton& button = *_tabButtons.at(index++);
         button.SetType(tab.kind);
         button.SetTabEnabled(tab.enabled);
-        button.SetPressedCallback([this, tab] { tab.enabled ? SetTab(tab.kind, true) : _popUpManager->Show("Coming soon"); });
+        button.SetPressedCallback(
+            [this, tab] { tab.enabled ? SetTab(tab.kind, true) : _popUpManager->Show("Coming soon"); });
     }
     SetTab(MenuTabKind::Home, false);
 }

@@ -2,11 +2,10 @@
 
 #include <fmt/chrono.h>
 
-#include <cctype>
-#include <charconv>
 #include <cmath>
 
 #include "Engine/Core/Network.h"
+#include "Engine/Core/Parse.h"
 #include "Engine/Core/Screen.h"
 #include "Engine/Render/Sprite.h"
 #include "Engine/Tween/Tweens.h"
@@ -58,7 +57,8 @@ std::string SecondToTime(double second) {
     return fmt::format("{:02}h:{:02}m:{:02}s", seconds / 3600, seconds / 60 % 60, seconds % 60);
 }
 
-Tween RiseBalance(Text& textTarget, std::string firstChar, float oldValue, float newValue, float duration, float delay) {
+Tween RiseBalance(Text& textTarget, std::string firstChar, float oldValue, float newValue, float duration,
+                  float delay) {
     const auto show = [&textTarget, firstChar = std::move(firstChar)](float value) {
         textTarget.SetText(fmt::format("{0}{1}", firstChar, Math::TruncateToInt(value)));
     };
@@ -71,9 +71,7 @@ std::string StringWithInternetState(const std::string& str) {
 
 int GetVersionCode() {
     const std::string text = Zorvane::ServiceLocator::Instance().Resolve<Zorvane::IPlatformManager>().GetVersionCode();
-    int code = 0;
-    std::from_chars(text.data(), text.data() + text.size(), code);
-    return code;
+    return Parse::Number<int>(text).value_or(0);
 }
 
 void ChangeSprite(Image& icon, std::shared_ptr<Sprite> newSprite) {
@@ -94,7 +92,8 @@ ENUM_Device_Type GetDeviceType() {
     return ratio >= 1.55f ? ENUM_Device_Type::Phone : ENUM_Device_Type::Tablet;
 }
 
-Tween DOMoveInTargetLocalSpace(SceneObject& object, SceneObject& target, Vector3 targetLocalEndPosition, float duration) {
+Tween DOMoveInTargetLocalSpace(SceneObject& object, SceneObject& target, Vector3 targetLocalEndPosition,
+                               float duration) {
     const auto offset = [&] { return object.Position() - target.Position(); };
     const auto setOffset = [&](Vector3 value) { object.SetPosition(target.Position() + value); };
     return Tweens::To(object, offset, setOffset, targetLocalEndPosition, duration).AddOwner(target);

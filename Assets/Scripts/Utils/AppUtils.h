@@ -72,7 +72,8 @@ void Shuffle(std::vector<T>& items) {
 template <class T>
 std::vector<T> GetRandomElements(std::vector<T> list, int elementsCount) {
     if (std::cmp_less(list.size(), elementsCount)) {
-        Engine::Log::Warning("List khong du phan tu: list count = {0} but element count = {1}", list.size(), elementsCount);
+        Engine::Log::Warning("List khong du phan tu: list count = {0} but element count = {1}", list.size(),
+                             elementsCount);
         return list;
     }
     Shuffle(list);

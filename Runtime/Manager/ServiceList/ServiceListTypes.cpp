@@ -5,7 +5,8 @@
 namespace Zorvane {
 
 void RegisterServiceListTypes() {
-    Engine::Type::Register<Internal::ScriptableServiceLocatorConfigImpl, Internal::ScriptablePlatformServiceLocatorConfig>();
+    Engine::Type::Register<Internal::ScriptableServiceLocatorConfigImpl,
+                           Internal::ScriptablePlatformServiceLocatorConfig>();
 }
 
 }  // namespace Zorvane

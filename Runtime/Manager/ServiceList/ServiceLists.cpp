@@ -17,7 +17,16 @@
 namespace Zorvane::Internal {
 namespace {
 
-constexpr std::string_view BuiltInServices[] = {"IFirebaseInitializer", "IAppLovinInitializer", "IIronSourceAdQualityInitializer", "IBackgroundManager", "IPlatformManager", "IAnalyticsManager", "ICanvasManager", "IConsentManager", "IDataManager", "ILogManager", "ISceneManager", "IAccountManager", "IAdsManager", "IAudioManager", "IBuildingManager", "IConsoleManager", "IDailyRewardManager", "IDialogManager", "IHeartManager", "IInventoryManager", "ILeaderboardManager", "ILevelManager", "IPopUpManager", "IRemoteConfigManager", "ISpinManager", "IStoreManager", "IUpgradeManager"};
+constexpr std::string_view BuiltInServices[] = {
+    "IFirebaseInitializer", "IAppLovinInitializer", "IIronSourceAdQualityInitializer",
+    "IBackgroundManager",   "IPlatformManager",     "IAnalyticsManager",
+    "ICanvasManager",       "IConsentManager",      "IDataManager",
+    "ILogManager",          "ISceneManager",        "IAccountManager",
+    "IAdsManager",          "IAudioManager",        "IBuildingManager",
+    "IConsoleManager",      "IDailyRewardManager",  "IDialogManager",
+    "IHeartManager",        "IInventoryManager",    "ILeaderboardManager",
+    "ILevelManager",        "IPopUpManager",        "IRemoteConfigManager",
+    "ISpinManager",         "IStoreManager",        "IUpgradeManager"};
 
 bool IsBuiltIn(const Engine::Type& service) {
     return service.FullName().starts_with("Zorvane.") && std::ranges::count(BuiltInServices, service.Name()) > 0;
@@ -55,7 +64,8 @@ void ScriptableServiceLocatorConfigImpl::Describe(Engine::TypeBuilder<Scriptable
 }
 
 bool ScriptableServiceLocatorConfigImpl::ValidateConfigs(const Further& value, std::string& message) {
-    const auto repeat = std::ranges::find_if(value, [](const auto& config) { return config && IsBuiltIn(config->Service()); });
+    const auto repeat =
+        std::ranges::find_if(value, [](const auto& config) { return config && IsBuiltIn(config->Service()); });
     if (repeat != value.end()) {
         message = "Duplicated type " + (*repeat)->Service().FullName();
     }
@@ -70,41 +80,42 @@ void ScriptableServiceLocatorConfigImpl::Validate() const {
 
 std::vector<std::shared_ptr<IServiceConfig>> ScriptableServiceLocatorConfigImpl::Configs() const {
     std::vector<std::shared_ptr<IServiceConfig>> configs = {
-std::make_shared<FirebaseInitializerConfig>(),
-std::make_shared<AppLovinInitializerConfig>(),
-std::make_shared<IronSourceAdQualityInitializerConfig>(),
-std::make_shared<PlatformManagerConfig>(),
-std::make_shared<AppManagerConfig>(),
-std::make_shared<VibrationManagerConfig>(),
-std::make_shared<BackgroundManagerConfig>(),
-_accountManager,
-_adsManager,
-_analyticsManager,
-_buildingManager,
-_canvasManager,
-_consentManager,
-_consoleManager,
-_dailyRewardManager,
-_dataManager,
-_leaderboardManager,
-_logManager,
-_sceneManager,
-_audioManager,
-_dialogManager,
-_heartManager,
-_inventoryManager,
-_levelManager,
-_popUpManager,
-_remoteConfigManager,
-_spinManager,
-_storeManager,
-_upgradeManager,
+        std::make_shared<FirebaseInitializerConfig>(),
+        std::make_shared<AppLovinInitializerConfig>(),
+        std::make_shared<IronSourceAdQualityInitializerConfig>(),
+        std::make_shared<PlatformManagerConfig>(),
+        std::make_shared<AppManagerConfig>(),
+        std::make_shared<VibrationManagerConfig>(),
+        std::make_shared<BackgroundManagerConfig>(),
+        _accountManager,
+        _adsManager,
+        _analyticsManager,
+        _buildingManager,
+        _canvasManager,
+        _consentManager,
+        _consoleManager,
+        _dailyRewardManager,
+        _dataManager,
+        _leaderboardManager,
+        _logManager,
+        _sceneManager,
+        _audioManager,
+        _dialogManager,
+        _heartManager,
+        _inventoryManager,
+        _levelManager,
+        _popUpManager,
+        _remoteConfigManager,
+        _spinManager,
+        _storeManager,
+        _upgradeManager,
     };
     std::erase(configs, nullptr);
     return configs;
 }
 
-void ScriptablePlatformServiceLocatorConfig::Describe(Engine::TypeBuilder<ScriptablePlatformServiceLocatorConfig>& type) {
+void ScriptablePlatformServiceLocatorConfig::Describe(
+    Engine::TypeBuilder<ScriptablePlatformServiceLocatorConfig>& type) {
     using Self = ScriptablePlatformServiceLocatorConfig;
     type.Base<ScriptableServiceLocatorConfig>()
         .Field("_defaultConfig", &Self::_defaultConfig)
@@ -116,7 +127,12 @@ void ScriptablePlatformServiceLocatorConfig::Describe(Engine::TypeBuilder<Script
 }
 
 std::vector<std::shared_ptr<IServiceConfig>> ScriptablePlatformServiceLocatorConfig::Configs() const {
-    const PlatformResolver<List> lists{.Editor = _defaultConfig, .Android = _androidConfig, .Ios = _iosConfig, .CrazyGames = _crazyGamesConfig, .Web = _webConfig, .Luna = _lunaConfig};
+    const PlatformResolver<List> lists{.Editor = _defaultConfig,
+                                       .Android = _androidConfig,
+                                       .Ios = _iosConfig,
+                                       .CrazyGames = _crazyGamesConfig,
+                                       .Web = _webConfig,
+                                       .Luna = _lunaConfig};
     if (!lists.Resolve()) {
         throw std::logic_error(Path() + " has no service list for this platform");
     }

@@ -68,14 +68,15 @@ void LevelScene::OnCreated() {
     _canvasManager->PushCanvas(*_canvas);
     Settings::isPaused = false;
 
-    _handle.AddObserver(_levelView->LevelSceneObserver(),
-                        {.LevelFailing =
-                             [this](LevelFailResult reason) {
-                                 reason == LevelFailResult::TimeOut ? ShowOutOfTimeDialog(FailureDelay)
-                                                                    : ShowOutOfHeartDialog(FailureDelay);
-                             },
-                         .RegisterHintButton = [this](std::function<void()> action) { RegisterHintButton(std::move(action)); },
-                         .WaitForWin = [this] { WaitForLevelCompletedCallback(); }});
+    _handle.AddObserver(
+        _levelView->LevelSceneObserver(),
+        {.LevelFailing =
+             [this](LevelFailResult reason) {
+                 reason == LevelFailResult::TimeOut ? ShowOutOfTimeDialog(FailureDelay)
+                                                    : ShowOutOfHeartDialog(FailureDelay);
+             },
+         .RegisterHintButton = [this](std::function<void()> action) { RegisterHintButton(std::move(action)); },
+         .WaitForWin = [this] { WaitForLevelCompletedCallback(); }});
 
     if (LevelPlaying() >= 1) {
         _adsManager->SetAdVisible(AdFormat::Collapsible, true);

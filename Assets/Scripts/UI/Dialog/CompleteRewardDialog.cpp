@@ -60,13 +60,16 @@ void CompleteRewardDialog::Describe(TypeBuilder<CompleteRewardDialog>& type) {
 void CompleteRewardDialog::OnCreated() {
     ServiceLocator::Instance().ResolveInjection(*this);
     for (const Ref<SceneObject>& halo : _haloEffects) {
-        Tweens::LocalRotate(*halo, {0, 0, 360}, 2, RotateMode::Beyond360).SetEase(Ease::Linear).SetLoops(Tween::Forever);
+        Tweens::LocalRotate(*halo, {0, 0, 360}, 2, RotateMode::Beyond360)
+            .SetEase(Ease::Linear)
+            .SetLoops(Tween::Forever);
     }
     Sequence(*this)
         .Append(Tweens::Scale(*_adsButton, 1.1f, 1))
         .Append(Tweens::Scale(*_adsButton, 1.0f, 1))
         .SetLoops(Tween::Forever);
-    SetShowTransitionFactory([this] { return Tweens::Scale(*_dialogLayer, 1.0f, 0.15f).SetEase(Ease::OutBack).AsTask(); });
+    SetShowTransitionFactory(
+        [this] { return Tweens::Scale(*_dialogLayer, 1.0f, 0.15f).SetEase(Ease::OutBack).AsTask(); });
     AddObserver({.OnWillShow = [this] { _dialogLayer->SetLocalScale(Vector3(0.01f)); }});
     _adsText->SetText(fmt::format("GET <color=#FFED00>X{0}</color>", Multiplier));
 }
@@ -88,8 +91,9 @@ Task<> CompleteRewardDialog::OnClaimRewardPressed() {
     _logManager->Log();
     AnalyticsManagerExtensions::TrackClick(*_analyticsManager, "claim");
     PlayButtonFeedback();
-    return HideAfter({AnimationItemEffect(_rewardHammer, StoreItemId::Hammer), AnimationItemEffect(_rewardCoin, StoreItemId::Coin)},
-                     DialogResult::Close);
+    return HideAfter(
+        {AnimationItemEffect(_rewardHammer, StoreItemId::Hammer), AnimationItemEffect(_rewardCoin, StoreItemId::Coin)},
+        DialogResult::Close);
 }
 
 Task<> CompleteRewardDialog::OnAdsButtonPressed() {
@@ -99,7 +103,8 @@ Task<> CompleteRewardDialog::OnAdsButtonPressed() {
     _logManager->Log();
     AnalyticsManagerExtensions::TrackClick(*_analyticsManager, "ads");
     PlayButtonFeedback();
-    const AdShowResult answer = co_await AdsManagerExtensions::ShowRewardedAd(*_adsManager, AdPlacementId::RewardLevelComplete);
+    const AdShowResult answer =
+        co_await AdsManagerExtensions::ShowRewardedAd(*_adsManager, AdPlacementId::RewardLevelComplete);
     if (!answer.IsCompleted() || IsDestroyed()) {
         _isLocked = false;
         co_return;

@@ -6,5 +6,6 @@
 #include "Assets/Scripts/UI/Dialog/SplashDialog.h"
 
 void RegisterDialogTypes() {
-    Engine::Type::Register<App::Dialog::CompletedDialog, App::Dialog::SettingDialog, App::Dialog::UnlockLevelDialog, CompleteRewardDialog, SplashDialog>();
+    Engine::Type::Register<App::Dialog::CompletedDialog, App::Dialog::SettingDialog, App::Dialog::UnlockLevelDialog,
+                           CompleteRewardDialog, SplashDialog>();
 }

@@ -57,7 +57,8 @@ Task<> UnlockLevelDialog::OnButtonAdPressed() {
         co_return;
     }
     PlayButtonFeedback();
-    const AdShowResult answer = co_await AdsManagerExtensions::ShowRewardedAd(*_adsManager, AdPlacementId::RewardUnlockLevel);
+    const AdShowResult answer =
+        co_await AdsManagerExtensions::ShowRewardedAd(*_adsManager, AdPlacementId::RewardUnlockLevel);
     if (!answer.IsCompleted()) {
         co_return;
     }

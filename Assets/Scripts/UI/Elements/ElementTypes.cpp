@@ -7,5 +7,6 @@
 #include "Assets/Scripts/UI/Elements/SplashView.h"
 
 void RegisterElementTypes() {
-    Engine::Type::Register<AnimationTargetView, App::Elements::GameButton, ItemView, ItemViewEffect, MenuTabButton, RectTransformExtension, SplashView>();
+    Engine::Type::Register<AnimationTargetView, App::Elements::GameButton, ItemView, ItemViewEffect, MenuTabButton,
+                           RectTransformExtension, SplashView>();
 }

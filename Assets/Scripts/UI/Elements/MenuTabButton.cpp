@@ -20,9 +20,12 @@ constexpr float HighlightDuration = 0.2f;
 
 std::string ReportedName(MenuTabKind kind) {
     switch (kind) {
-        case MenuTabKind::Building: return "building";
-        case MenuTabKind::Home: return "home";
-        case MenuTabKind::Lock: return "lock";
+        case MenuTabKind::Building:
+            return "building";
+        case MenuTabKind::Home:
+            return "home";
+        case MenuTabKind::Lock:
+            return "lock";
     }
     throw std::invalid_argument("kind");
 }
@@ -76,10 +79,11 @@ Task<> MenuTabButton::AnimateHighlight(bool isHighlighted) {
     _isHighlighted = isHighlighted;
     _tween.Kill();
     _iconImage->Owner().SetLocalScale(Vector3(1));  // The killed punch may have left it at any size.
-    const Sequence sequence = Sequence(*this)
-                                  .Append(Tweens::Fade(*_enabledBackground, isHighlighted ? 0 : 1, HighlightDuration))
-                                  .Join(Tweens::Fade(*_highlightedBackground, isHighlighted ? 1 : 0, HighlightDuration))
-                                  .Join(Tweens::Scale(*_contentLayer, isHighlighted ? HighlightScale : 1, HighlightDuration));
+    const Sequence sequence =
+        Sequence(*this)
+            .Append(Tweens::Fade(*_enabledBackground, isHighlighted ? 0 : 1, HighlightDuration))
+            .Join(Tweens::Fade(*_highlightedBackground, isHighlighted ? 1 : 0, HighlightDuration))
+            .Join(Tweens::Scale(*_contentLayer, isHighlighted ? HighlightScale : 1, HighlightDuration));
     if (isHighlighted) {
         sequence.Join(Tweens::PunchScale(_iconImage->Owner(), Vector3(0.3f), HighlightDuration, 1, 0.5f));
     }
