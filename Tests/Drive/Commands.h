@@ -5,10 +5,11 @@
 
 #include "Engine/Content/Json.h"
 #include "Tests/Drive/Script.h"
+#include "Tests/Support/Game/GamePlayer.h"
 
 /// What the commands of one run share.
 struct Drive {
-    Player player;
+    GamePlayer player;
     Script script;
     std::uint32_t seed = 1;
     int exceptions = 0;  ///< Logged so far.
@@ -18,3 +19,6 @@ struct Drive {
 
 /// The commands that know nothing of the game: waiting, the finger, the keyboard, pausing, `shot` and `stats`.
 void AddEngineCommands(Drive& drive);
+
+/// `ads`, `level` (by number or name), `solve` (with a folder, on film), and `click`, which waits for its button.
+void AddGameCommands(Drive& drive);

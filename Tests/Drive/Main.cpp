@@ -19,10 +19,9 @@ void Play(Drive& drive, const Application::Options& options, std::istream& lines
     RegisterGameTypes();
     const Application application(options);
     AddEngineCommands(drive);
-    if (Scene::Exists(FirstScene)) {
-        Scene::Load(FirstScene);
-        drive.player.Step();
-    }
+    AddGameCommands(drive);
+    Scene::Load(FirstScene);
+    drive.player.Step();
     drive.script.Run(lines);
 }
 

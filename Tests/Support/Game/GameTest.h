@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "Runtime/Core/ServiceLocator.h"
+#include "Tests/Support/EngineTest.h"
+#include "Tests/Support/Game/GamePlayer.h"
+
+/// The real game, on an empty data folder.
+class GameTest : public EngineTest {
+protected:
+    GameTest();
+
+    /// Starts the game, or quits and starts it again, with `Options()` as they now are, and waits for the screen after
+    /// the splash screen.
+    void Launch();
+
+    /// Launches into a level written in the test, which takes the first level's place, and answers its root. It gets
+    /// one more check, which never completes, unless `canBeWon`. Call it once, and in place of `Launch`.
+    Engine::SceneObject& OpenLevel(std::string_view json, bool canBeWon = false);
+
+    /// The `T` on the active object of that name.
+    template <class T>
+    T& Get(std::string_view name) {
+        return player.WaitFor(name, 0).RequireComponent<T>();
+    }
+
+    template <class T>
+    static T& Service() {
+        return Zorvane::ServiceLocator::Instance().Resolve<T>();
+    }
+
+    GamePlayer player;
+};

@@ -1,0 +1,18 @@
+#include "Tests/Support/Game/Solvers/Solvers.h"
+
+#include <stdexcept>
+
+namespace {
+
+void AddAll([[maybe_unused]] Solvers& solvers) {}
+
+}  // namespace
+
+Solver FindSolver(const std::string& level) {
+    Solvers solvers;
+    AddAll(solvers);
+    if (!solvers.contains(level)) {
+        throw std::invalid_argument("There is no solver for " + level);
+    }
+    return solvers[level];
+}

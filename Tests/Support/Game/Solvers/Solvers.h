@@ -1,0 +1,19 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include "Tests/Support/Game/GamePlayer.h"
+
+/// Plays one level as a person would: it may look at the scene, and acts only through the pointer. It may return as
+/// soon as it has done all that the level asks; the wait for the win is not its job.
+using Solver = std::function<void(GamePlayer&)>;
+
+/// By the name of the level's folder.
+using Solvers = std::map<std::string, Solver>;
+
+/// Throws for a level that has none.
+Solver FindSolver(const std::string& level);
+
+// One for each file in this folder.
