@@ -6,6 +6,7 @@
 #include "Assets/Scripts/Services/DebugCommands.h"
 #include "Engine/Scene/Scene.h"
 #include "Runtime/Core/ServiceLocator.h"
+#include "Runtime/Manager/Background/IBackgroundManager.h"
 #include "Runtime/Manager/Dialog/Dialog.h"
 #include "Runtime/Manager/Scene/ISceneManager.h"
 #include "Runtime/Manager/Store/IStoreManager.h"
@@ -49,13 +50,15 @@ GamePlayer::GamePlayer() {
 }
 
 void GamePlayer::AnswerAds() {
-    if (_ads == Ads::Manual) {
-        return;
-    }
-    SceneObject* answer = _ads == Ads::Reward ? Find("AdRewardButton") : Find("InfoDialog/Ok");
-    answer = answer ? answer : Find("AdCloseButton");
-    if (IsReady(answer)) {
-        Tap(*answer);
+    // A full-screen ad is always shown under the lock, which is cheaper to ask than the scene.
+    const auto lock = ServiceLocator::Instance().TryResolve<Zorvane::IBackgroundManager>();
+    if (_ads != Ads::Manual && lock && lock->IsLocked() && IsReady(Find("AdCloseButton"))) {
+        if (_ads == Ads::Reward && Find("AdRewardButton")) {
+            Tap("AdRewardButton");
+        }
+        Tap("AdCloseButton");
+    } else if (_ads == Ads::Close && IsReady(Find("InfoDialog/Ok"))) {
+        Tap("InfoDialog/Ok");
     }
 }
 
