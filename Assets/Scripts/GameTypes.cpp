@@ -9,6 +9,15 @@
 #include "Assets/Scripts/Level/Screen/LevelScreenTypes.h"
 #include "Assets/Scripts/Level/Status/StatusTypes.h"
 #include "Assets/Scripts/Level/Touch/TouchTypes.h"
+#include "Assets/Scripts/MiniGames/BalloonPump/BalloonPumpTypes.h"
+#include "Assets/Scripts/MiniGames/Balloons/BalloonsTypes.h"
+#include "Assets/Scripts/MiniGames/CandySort/CandySortTypes.h"
+#include "Assets/Scripts/MiniGames/FlowerBush/FlowerBushTypes.h"
+#include "Assets/Scripts/MiniGames/HoldTheBall/HoldTheBallTypes.h"
+#include "Assets/Scripts/MiniGames/HotPot/HotPotTypes.h"
+#include "Assets/Scripts/MiniGames/Milking/MilkingTypes.h"
+#include "Assets/Scripts/MiniGames/Mosquito/MosquitoTypes.h"
+#include "Assets/Scripts/MiniGames/Slippers/SlippersTypes.h"
 #include "Assets/Scripts/Services/Audio.h"
 #include "Assets/Scripts/Services/ServiceTypes.h"
 #include "Assets/Scripts/UI/Dialog/DialogTypes.h"
@@ -35,4 +44,13 @@ void RegisterGameTypes() {
     RegisterElementTypes();
     RegisterLevelScreenTypes();
     RegisterBuildingTypes();
+    RegisterHotPotTypes();
+    RegisterHoldTheBallTypes();
+    RegisterBalloonPumpTypes();
+    RegisterSlippersTypes();
+    RegisterMilkingTypes();
+    RegisterFlowerBushTypes();
+    RegisterMosquitoTypes();
+    RegisterBalloonsTypes();
+    RegisterCandySortTypes();
 }
