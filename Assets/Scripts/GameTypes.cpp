@@ -1,10 +1,12 @@
 #include "Assets/Scripts/GameTypes.h"
 
 #include "Assets/Scripts/Building/BuildingTypes.h"
+#include "Assets/Scripts/Level/Animation/AnimationTypes.h"
 #include "Assets/Scripts/Level/Auto/AutoTypes.h"
 #include "Assets/Scripts/Level/Common/CommonTypes.h"
 #include "Assets/Scripts/Level/Core/LevelCoreTypes.h"
 #include "Assets/Scripts/Level/Entities/EntityTypes.h"
+#include "Assets/Scripts/Level/Pointer/PointerTypes.h"
 #include "Assets/Scripts/Level/Results/ResultTypes.h"
 #include "Assets/Scripts/Level/Screen/LevelScreenTypes.h"
 #include "Assets/Scripts/Level/Status/StatusTypes.h"
@@ -53,4 +55,6 @@ void RegisterGameTypes() {
     RegisterMosquitoTypes();
     RegisterBalloonsTypes();
     RegisterCandySortTypes();
+    RegisterPointerTypes();
+    RegisterAnimationTypes();
 }

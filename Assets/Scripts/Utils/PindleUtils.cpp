@@ -100,6 +100,13 @@ void PlaySound(Audio audio, AudioPlay audioPlay, IAudioManager* audioManager) {
     PlayAudio(audio, audioManager, audioPlay);
 }
 
+void PlaySoundWithVibration(Audio audio, float seconds) {
+    if (audio != Audio::NotSet) {
+        PlaySound(audio);
+        Vibrate(seconds);
+    }
+}
+
 void PlayListAutoComponent(const std::vector<Ref<AutoComponent>>& components) {
     for (const Ref<AutoComponent>& component : components) {
         if (component) {

@@ -56,6 +56,8 @@ void Vibrate(StrengthVibration strength = StrengthVibration::Normal);
 void PlayAudio(Audio audio, Zorvane::IAudioManager* audioManager = nullptr, AudioPlay audioPlay = AudioPlay::Sound);
 void PlaySound(Audio audio, AudioPlay audioPlay = AudioPlay::Sound, Zorvane::IAudioManager* audioManager = nullptr);
 
+/// `NotSet` neither sounds nor vibrates.
+void PlaySoundWithVibration(Audio audio, float seconds = 0.1f);
 /// Plays each at once, in list order.
 void PlayListAutoComponent(const std::vector<Engine::Ref<AutoComponent>>& components);
 

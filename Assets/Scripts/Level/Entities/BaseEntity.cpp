@@ -46,10 +46,7 @@ bool BaseEntity::Kill() {
 }
 
 void BaseEntity::PlaySound() const {
-    if (killAudio != Audio::NotSet) {
-        Pindle::Utils::PlaySound(killAudio);
-        Pindle::Utils::Vibrate();
-    }
+    Pindle::Utils::PlaySoundWithVibration(killAudio);
 }
 
 void BaseEntity::AddEffect() const {

@@ -24,9 +24,8 @@ void Book::Move(Vector3 position) {
     }
     if (_move.IsActive()) {
         _move.Kill();
-    } else if (swapAudio != Audio::NotSet) {
-        Pindle::Utils::PlaySound(swapAudio);
-        Pindle::Utils::Vibrate();
+    } else {
+        Pindle::Utils::PlaySoundWithVibration(swapAudio);
     }
     _move = Tweens::Move(Owner(), position, Duration);
 }
