@@ -5,8 +5,11 @@
 #include "Assets/Scripts/Level/Auto/AutoTypes.h"
 #include "Assets/Scripts/Level/Common/CommonTypes.h"
 #include "Assets/Scripts/Level/Core/LevelCoreTypes.h"
+#include "Assets/Scripts/Level/Cutting/CuttingTypes.h"
+#include "Assets/Scripts/Level/DrawOrder/DrawOrderTypes.h"
 #include "Assets/Scripts/Level/Entities/EntityTypes.h"
 #include "Assets/Scripts/Level/Pointer/PointerTypes.h"
+#include "Assets/Scripts/Level/Reactions/ReactionTypes.h"
 #include "Assets/Scripts/Level/Results/ResultTypes.h"
 #include "Assets/Scripts/Level/Screen/LevelScreenTypes.h"
 #include "Assets/Scripts/Level/Status/StatusTypes.h"
@@ -57,4 +60,7 @@ void RegisterGameTypes() {
     RegisterCandySortTypes();
     RegisterPointerTypes();
     RegisterAnimationTypes();
+    RegisterReactionTypes();
+    RegisterDrawOrderTypes();
+    RegisterCuttingTypes();
 }
