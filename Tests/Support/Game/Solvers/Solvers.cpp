@@ -4,7 +4,9 @@
 
 namespace {
 
-void AddAll([[maybe_unused]] Solvers& solvers) {}
+void AddAll(Solvers& solvers) {
+    AddTouchSolvers(solvers);
+}
 
 }  // namespace
 

@@ -17,3 +17,4 @@ using Solvers = std::map<std::string, Solver>;
 Solver FindSolver(const std::string& level);
 
 // One for each file in this folder.
+void AddTouchSolvers(Solvers& solvers);
