@@ -3,6 +3,7 @@
 #include "Assets/Scripts/Building/BuildingTypes.h"
 #include "Assets/Scripts/Level/Animation/AnimationTypes.h"
 #include "Assets/Scripts/Level/Auto/AutoTypes.h"
+#include "Assets/Scripts/Level/Behaviours/BehaviourTypes.h"
 #include "Assets/Scripts/Level/Common/CommonTypes.h"
 #include "Assets/Scripts/Level/Core/LevelCoreTypes.h"
 #include "Assets/Scripts/Level/Cutting/CuttingTypes.h"
@@ -10,6 +11,8 @@
 #include "Assets/Scripts/Level/Entities/EntityTypes.h"
 #include "Assets/Scripts/Level/Pointer/PointerTypes.h"
 #include "Assets/Scripts/Level/Reactions/ReactionTypes.h"
+#include "Assets/Scripts/Level/Grid/GridTypes.h"
+#include "Assets/Scripts/Level/Play/PlayTypes.h"
 #include "Assets/Scripts/Level/Results/ResultTypes.h"
 #include "Assets/Scripts/Level/Screen/LevelScreenTypes.h"
 #include "Assets/Scripts/Level/Status/StatusTypes.h"
@@ -23,6 +26,7 @@
 #include "Assets/Scripts/MiniGames/Milking/MilkingTypes.h"
 #include "Assets/Scripts/MiniGames/Mosquito/MosquitoTypes.h"
 #include "Assets/Scripts/MiniGames/Slippers/SlippersTypes.h"
+#include "Assets/Scripts/Level/Trigger/TriggerTypes.h"
 #include "Assets/Scripts/Services/Audio.h"
 #include "Assets/Scripts/Services/ServiceTypes.h"
 #include "Assets/Scripts/UI/Dialog/DialogTypes.h"
@@ -63,4 +67,8 @@ void RegisterGameTypes() {
     RegisterReactionTypes();
     RegisterDrawOrderTypes();
     RegisterCuttingTypes();
+    RegisterPlayTypes();
+    RegisterTriggerTypes();
+    RegisterGridTypes();
+    RegisterBehaviourTypes();
 }
