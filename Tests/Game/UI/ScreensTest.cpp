@@ -1,0 +1,304 @@
+#include "Assets/Scripts/Level/Core/Constants.h"
+#include "Assets/Scripts/Level/Core/LevelView.h"
+#include "Assets/Scripts/Level/Core/Settings.h"
+#include "Assets/Scripts/Level/Screen/LevelScene.h"
+#include "Assets/Scripts/Level/Status/PlayerController.h"
+#include "Assets/Scripts/UI/Elements/GameButton.h"
+#include "Engine/Core/Screen.h"
+#include "Engine/Render/Camera.h"
+#include "Engine/Scene/Scene.h"
+#include "Engine/UI/Button.h"
+#include "Runtime/Manager/Audio/IAudioManager.h"
+#include "Runtime/Manager/Console/IConsoleManager.h"
+#include "Runtime/Manager/Level/ILevelManager.h"
+#include "Tests/Support/Game/GameTest.h"
+
+using namespace Engine;
+using namespace Zorvane;
+using Ads = GamePlayer::Ads;
+using testing::HasSubstr;
+
+namespace {
+
+/// A player status that the level screen can find, as those of the real levels with hearts are.
+class Hearts : public PlayerController {
+    void OnCreated() override {
+        PlayerController::OnCreated();
+        ServiceLocator::Instance().Provide(*this);
+    }
+};
+
+/// The game with three levels of ten seconds and two hearts, each won by one drag.
+class ScreensTest : public GameTest {
+protected:
+    ScreensTest() {
+        Type::Register<Hearts>();
+        WriteResource("Tiny.json", R"({"Hearts": {"_playerStatusConfig": {"_maxHp": 2}}, "children": {
+            "Hole": {"position": [3, 0], "BaseEntity": {"key": "hole"}},
+            "Piece": {"SpriteRenderer": {"sprite": "Levels/Shared/heart.svg"}, "BoxCollider": {}, "TouchAndDragPlus": {}, "FillHole": {}}}})");
+        WriteResource("Config/LevelList.json", R"({"$type": "GameConfigs", "gameList": [
+            {"path": "Tiny", "levelTime": 10, "hint": "UI/Art/logo.svg"},
+            {"path": "Tiny", "levelTime": 10, "hint": "UI/Art/logo.svg"},
+            {"path": "Tiny", "levelTime": 10}]})");
+    }
+
+    void StartLevel(int number) {
+        Launch();
+        player.GoToLevel(number);
+    }
+
+    void Win() {
+        player.Drag("Piece", "Hole");
+        player.WaitFor("CompleteRewardDialog");
+    }
+
+    void WinAndClaim() {
+        Win();
+        player.Click("Claim");
+        player.WaitFor("CompletedDialog");
+    }
+
+    /// Does something that is to end the current level scene, and waits for the next scene.
+    void LeaveBy(std::string_view button, std::string_view scene = "LevelScene") {
+        const Ref camera = Camera::Main();
+        player.Click(button);
+        ASSERT_TRUE(player.WaitUntil([&] { return !camera; })) << button;
+        player.WaitForScene(scene);
+    }
+
+    /// Presses the button, closes its ad without the reward, and waits until that is over.
+    void Refuse(std::string_view button) {
+        player.SetAds(Ads::Close);
+        player.Click(button);
+        player.Wait(1.5f);
+        player.SetAds(Ads::Reward);
+    }
+
+    float TimeLeft() { return Get<LevelScene>("LevelScene").TimeLeft(); }
+    static bool IsCompleted(int number) {
+        return LevelManagerExtensions::GetLevel(Service<ILevelManager>(), LevelModeId::Story, number - 1)->IsCompleted();
+    }
+    std::string Analytics() { return ReadFile(DataPath() / "analytics.jsonl"); }
+};
+
+TEST_F(ScreensTest, TheFirstLaunchOpensALevelAndLaterOnesTheMenuWithEverythingKept) {
+    Launch();
+    EXPECT_EQ(Scene::Name(), "LevelScene");
+    EXPECT_FALSE(Player::Find("BannerAd")) << "the first level is free of ads";
+    Win();
+    LeaveBy("Claim", "BuildingScene");
+
+    Launch();
+    EXPECT_EQ(Scene::Name(), "MenuScene");
+    EXPECT_EQ(GamePlayer::Balance("coin"), 20);
+    EXPECT_EQ(GamePlayer::Balance("hammer"), 4);
+    EXPECT_TRUE(Get<App::Elements::GameButton>("Level2").IsUnlocked());
+    EXPECT_FALSE(Get<App::Elements::GameButton>("Level3").IsUnlocked());
+    player.Click("Settings");
+    player.Click("Music");
+    player.Click("Close");
+
+    Launch();
+    EXPECT_FALSE(Service<IAudioManager>().IsMusicEnabled());
+    EXPECT_TRUE(Service<IAudioManager>().IsSoundEnabled());
+    EXPECT_EQ(SettingsStore::Current().GetInt("session_data_plumwick"), 4);
+}
+
+TEST_F(ScreensTest, AFailedStartUpIsShownAndLoggedAndNotCountedAsALaunch) {
+    WriteResource("Config/Services.json", R"({"$type": "ScriptableServiceLocatorConfigImpl"})");
+    Scene::Load("SplashScene");
+    player.WaitFor("Failure", 1);
+    EXPECT_THAT(TakeExceptions(), testing::ElementsAre(HasSubstr("No configuration provides")));
+    EXPECT_EQ(SettingsStore::Current().GetInt("session_data_plumwick", 1), 1);
+}
+
+TEST_F(ScreensTest, TheRewardIsDoubledOnlyByACompletedAdAndPaidOnce) {
+    StartLevel(2);
+    Win();
+    Refuse("Double");
+    EXPECT_EQ(GamePlayer::Balance("coin"), 0);
+    player.Click("Double");
+    player.Wait(0.5f);
+    player.Tap("Claim");
+    player.WaitFor("CompletedDialog");
+    EXPECT_EQ(GamePlayer::Balance("coin"), 40);
+    EXPECT_EQ(GamePlayer::Balance("hammer"), 8);
+    EXPECT_EQ(GamePlayer::Balance("ad_level_complete"), 1);
+}
+
+TEST_F(ScreensTest, ALevelWithFewerThanTwoRewardsStillLeadsOn) {
+    WriteFile(DataPath() / "remote_config.json", R"({"variant_level_story_2_json":
+        "{\"$type\": \"Zorvane.SerializableLevelConfig, Zorvane.Extension.Runtime\"}"})");
+    StartLevel(2);
+    WinAndClaim();
+    EXPECT_EQ(GamePlayer::Balance("coin"), 0);
+}
+
+TEST_F(ScreensTest, NextWrapsPastTheLastLevelAndASecondPressIsIgnored) {
+    StartLevel(3);
+    for (const int expected : {4, 2}) {
+        WinAndClaim();
+        player.Click("Next");
+        Get<Button>("Next").OnClicked({});
+        ASSERT_TRUE(player.WaitUntil([] { return !Player::Find("CompletedDialog"); }));
+        player.WaitForScene("LevelScene");
+        EXPECT_EQ(GamePlayer::CurrentLevel(), expected);
+    }
+
+    player.GoToLevel(100);
+    WinAndClaim();
+    EXPECT_TRUE(IsCompleted(1)) << "level 100 is the first entry, and beyond the story's last level";
+    LeaveBy("Replay");
+    EXPECT_EQ(GamePlayer::CurrentLevel(), 100);
+}
+
+TEST_F(ScreensTest, TheHintIsBoughtOnceAndALevelMayBringItsOwn) {
+    StartLevel(2);
+    Refuse("Hint");
+    EXPECT_FALSE(Player::Find("HintDialog") || Settings::isPaused);
+    player.Click("Hint");
+    player.Click("HintDialog/Close");
+    EXPECT_FALSE(Player::Find("Hint/AdMark"));
+    player.SetAds(Ads::Manual);
+    player.Click("Hint");
+    player.WaitFor("HintDialog", 0);
+
+    player.GoToLevel(3);
+    EXPECT_FALSE(Player::Find("Hint"));
+    int hints = 0;
+    LevelView::Current().RegisterHintButton([&] { ++hints; });
+    player.SetAds(Ads::Reward);
+    player.Click("Hint");
+    player.Wait(0.5f);
+    EXPECT_EQ(hints, 1);
+    EXPECT_FALSE(Settings::isPaused);
+}
+
+TEST_F(ScreensTest, ExtraTimeAndASkipNeedACompletedAd) {
+    StartLevel(2);
+    Refuse("AddTime");
+    Refuse("Skip");
+    EXPECT_LT(TimeLeft(), 10);
+    EXPECT_FALSE(IsCompleted(2) || Settings::isPaused);
+
+    player.Click("AddTime");
+    player.Wait(0.5f);
+    EXPECT_GT(TimeLeft(), 90);
+    player.Click("Pause");
+    LeaveBy("PauseDialog/Skip");
+    EXPECT_TRUE(IsCompleted(2));
+    EXPECT_EQ(GamePlayer::CurrentLevel(), 3);
+    EXPECT_EQ(GamePlayer::Balance("coin"), 0);
+}
+
+TEST_F(ScreensTest, APauseHoldsTheCountdownAndALevelThatWasQuitCannotBeWon) {
+    StartLevel(2);
+    player.Click("Pause");
+    const float timeLeft = TimeLeft();
+    player.Wait(20);
+    player.Click("Resume");
+    player.Wait(0.5f);
+    EXPECT_NEAR(TimeLeft(), timeLeft - 0.25f, 0.1f);
+
+    player.Drag("Piece", "Hole");
+    player.Click("Pause");
+    player.SetAds(Ads::Manual);
+    player.Wait(400);  // Long enough for the cap on interstitials to lapse.
+    player.Click("PauseDialog/Menu");
+    player.Wait(5);
+    player.Click("AdCloseButton");
+    player.WaitForScene("MenuScene");
+    EXPECT_FALSE(IsCompleted(2) || Settings::isPaused);
+    EXPECT_THAT(Analytics(), HasSubstr("inters_back_menu"));
+}
+
+TEST_F(ScreensTest, RunningOutOfTimeOffersMoreAndARefusalRestartsTheLevel) {
+    StartLevel(2);
+    player.WaitFor("OutOfTimeDialog", 10);
+    EXPECT_EQ(Get<Text>("TimeLeft").GetText(), "00:00");
+    Refuse("WatchAd");
+    EXPECT_TRUE(Player::Find("OutOfTimeDialog"));
+    player.Click("WatchAd");
+    player.Wait(1);
+    EXPECT_EQ(Get<Text>("TimeLeft").GetText(), "01:29");
+
+    player.WaitFor("OutOfTimeDialog", 90);
+    LeaveBy("OutOfTimeDialog/Close");
+    EXPECT_EQ(GamePlayer::CurrentLevel(), 2);
+    EXPECT_GT(TimeLeft(), 9);
+    EXPECT_FALSE(Settings::isPaused);
+}
+
+TEST_F(ScreensTest, LosingTheLastHeartOffersARevivalThatNoButtonCanGetRound) {
+    StartLevel(2);
+    Service<PlayerController>().GetDamage(5);
+    for (const char* button : {"AddTime", "Hint", "Pause", "Skip"}) {
+        player.Tap(button);
+    }
+    EXPECT_TRUE(Settings::isPaused);
+    EXPECT_FALSE(Player::Find("PauseDialog") || Player::Find("HintDialog") || IsCompleted(2));
+
+    player.WaitFor("OutOfHeartDialog", 1);
+    EXPECT_EQ(Get<Text>("WatchAd/Label").GetText(), "+2");
+    Refuse("WatchAd");
+    EXPECT_EQ(Get<Text>("HealthBar/Count").GetText(), "x0");
+    player.Click("WatchAd");
+    player.Wait(1);
+    EXPECT_EQ(Get<Text>("HealthBar/Count").GetText(), "x2");
+    EXPECT_FALSE(Settings::isPaused);
+
+    Service<PlayerController>().GetDamage(2);
+    LeaveBy("OutOfHeartDialog/Close");
+    EXPECT_EQ(Get<Text>("HealthBar/Count").GetText(), "x2");
+}
+
+TEST_F(ScreensTest, TheMenuUnlocksALevelOnlyForACompletedAd) {
+    Launch();
+    Launch();
+    player.Click("LockTab");
+    EXPECT_EQ(player.WaitFor("PopUp", 0).GetComponentInChildren<Text>()->GetText(), "Coming soon");
+    player.Click("BuildingTab");
+    EXPECT_FALSE(Player::Find("Level3"));
+    player.Click("HomeTab");
+
+    player.Click("Level3");
+    Refuse("WatchAd");
+    EXPECT_FALSE(IsCompleted(2));
+    LeaveBy("WatchAd");
+    EXPECT_TRUE(IsCompleted(2));
+    EXPECT_EQ(GamePlayer::CurrentLevel(), 3);
+    EXPECT_THAT(Analytics(), testing::AllOf(HasSubstr("menu_scene_building"), HasSubstr("unlock_level_dialog")));
+}
+
+TEST_F(ScreensTest, TheConsolesCommandsMoveBetweenLevelsAndIgnoreNumbersBelowOne) {
+    Launch();
+    const auto run = [&](std::string_view description, std::string argument = {}) {
+        const auto commands = Service<IConsoleManager>().Commands();
+        Await((*std::ranges::find(commands, description, &IConsoleCommand::Description))->Execute({std::move(argument)}));
+        player.Wait(1);
+        return GamePlayer::CurrentLevel();
+    };
+    EXPECT_EQ(run("Go to previous level"), 1);
+    EXPECT_EQ(run("Go to level", "0"), 1);
+    EXPECT_EQ(run("Go to level", "two"), 1);
+    EXPECT_EQ(run("Go to level", "2"), 2);
+    EXPECT_EQ(run("Go to next level"), 3);
+    run("Unlock all level");
+    run("+9999 hammer");
+    run("Toggle UI");
+    EXPECT_TRUE(IsCompleted(1));
+    EXPECT_EQ(GamePlayer::Balance("hammer"), 9999);
+    EXPECT_FALSE(Player::Find("Pause"));
+}
+
+TEST_F(ScreensTest, TheWholeDesignScreenStaysInViewWhateverShapeTheWindowIsGiven) {
+    Launch();
+    for (const Vector2Int size : {Vector2Int(720, 1680), Vector2Int(768, 1024), Vector2Int(1600, 900), Vector2Int(1000, 1550)}) {
+        Screen::Current().size = size;
+        Step(2);
+        const Vector2 margin = Camera::Main().View().Size() - Vector2(10.125f, 18);
+        EXPECT_NEAR(std::min(margin.x, margin.y), 0, 0.001f) << size.x << 'x' << size.y;
+    }
+}
+
+}  // namespace
