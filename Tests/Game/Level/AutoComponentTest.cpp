@@ -55,7 +55,8 @@ TEST_F(AutoComponentTest, PlayingLocksTheColliderForAWhileButDoesNotUndoSwitchin
 }
 
 TEST_F(AutoComponentTest, ADestroyedEntityCountsAsDeadAndAWaitForWinFreezesTheCountdown) {
-    OpenLevel(R"({"WaitForWin": {"_waitEntities": ["Bubble"]}, "children": {"Bubble": {"BaseEntity": {}, "AutoDestroy": {"_delay": 1}}}})");
+    OpenLevel(
+        R"({"WaitForWin": {"_waitEntities": ["Bubble"]}, "children": {"Bubble": {"BaseEntity": {}, "AutoDestroy": {"_delay": 1}}}})");
     Advance(1.5f);
     const float frozen = Get<LevelScene>("LevelScene").TimeLeft();
     Advance(1);

@@ -39,8 +39,9 @@ TEST_F(LevelCoreTest, TheFactoryReportsRepeatedAndMissingKeys) {
         {"key": "Fx", "template": "Levels/Shared/Puff.json"}, {"key": "Fx", "template": "Levels/Shared/Hearts.json"}]})");
     EXPECT_EQ(factory->Get("Fx")->Name(), "Puff");
     EXPECT_FALSE(factory->Get("Gone"));
-    EXPECT_THAT(Logged(LogLevel::Error), testing::ElementsAre("Object index 0 duplicate key [Fx] with 1",
-                                                              "Object index 1 duplicate key [Fx] with 0", "Gone not found!"));
+    EXPECT_THAT(Logged(LogLevel::Error),
+                testing::ElementsAre("Object index 0 duplicate key [Fx] with 1",
+                                     "Object index 1 duplicate key [Fx] with 0", "Gone not found!"));
 }
 
 TEST_F(LevelCoreTest, ALevelThatCannotBeLoadedIsNotWon) {
@@ -137,13 +138,17 @@ TEST_F(LevelCoreTest, EachKindOfCheckAnswersByItsOwnRule) {
         {R"({"position": [1, 1], "rotation": 5, "TargetTransform": {"targetPosition": [1, 1]}})", false},
         {R"({"active": false, "Hide": {}})", true},
         {R"({"Same": {}, "BoxCollider": {"size": [2, 2]}, "children": {"A": {"BaseEntity": {}}}})", false},
-        {R"({"Same": {}, "BoxCollider": {"size": [2, 2]}, "children": {"A": {"BaseEntity": {}}, "B": {"BaseEntity": {}}}})", true},
+        {R"({"Same": {}, "BoxCollider": {"size": [2, 2]}, "children": {"A": {"BaseEntity": {}}, "B": {"BaseEntity": {}}}})",
+         true},
         {R"({"Same": {}, "BoxCollider": {"size": [2, 2]},
-             "children": {"A": {"BaseEntity": {}}, "B": {"BaseEntity": {}}, "C": {"BaseEntity": {"type": "odd"}}}})", false},
+             "children": {"A": {"BaseEntity": {}}, "B": {"BaseEntity": {}}, "C": {"BaseEntity": {"type": "odd"}}}})",
+         false},
     };
     for (const auto& [json, completed] : cases) {
         SceneObject& object = Spawn(json, &level);
-        EXPECT_EQ(object.RequireComponent<GamePlay::Activity::Result>().GetResult() == EResult::LevelCompleted, completed) << json;
+        EXPECT_EQ(object.RequireComponent<GamePlay::Activity::Result>().GetResult() == EResult::LevelCompleted,
+                  completed)
+            << json;
         object.Destroy();
         Step();
     }

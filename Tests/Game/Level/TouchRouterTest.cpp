@@ -20,7 +20,9 @@ protected:
     TouchRouterTest() {
         Type::Register<TouchWitness>();
         touches.clear();
-        WriteResource("Thing.json", R"({"SpriteRenderer": {"sprite": "Levels/Shared/heart.svg", "sortingLayer": "GamePlay"}, "BoxCollider": {}})");
+        WriteResource(
+            "Thing.json",
+            R"({"SpriteRenderer": {"sprite": "Levels/Shared/heart.svg", "sortingLayer": "GamePlay"}, "BoxCollider": {}})");
     }
 
     static Target At(float x, float y) { return Target::World({x, y}); }
@@ -45,7 +47,8 @@ TEST_F(TouchRouterTest, TheNearestObjectThatIsNoSceneryIsHeldWhereverTheFingerGo
     player.MoveTo(At(3, 3), Frame);
     player.Release();
     EXPECT_EQ(std::exchange(touches, {}),
-              "Scenery:PointerDown@-1 Near:PointerDown@1 Far:PointerDown@2 Near:Down@1 Near:Drag@1 Near:Up@0 Near:PointerUp@0 ");
+              "Scenery:PointerDown@-1 Near:PointerDown@1 Far:PointerDown@2 Near:Down@1 Near:Drag@1 Near:Up@0 "
+              "Near:PointerUp@0 ");
 
     player.Press(At(0, 0));
     touches.clear();
@@ -61,7 +64,8 @@ TEST_F(TouchRouterTest, APieceGoesBackFromNowhereAndStaysInItsHole) {
         "Hole": {"position": [3, 0], "BaseEntity": {"key": "hole"}},
         "Lamp": {"position": [0, 5], "BaseEntity": {}},
         "Piece": {"include": "Thing.json", "position": [-3, 0], "TouchAndDragPlus": {},
-                  "FillHole": {"putBack": true, "dieTogether": ["Lamp"]}}}})", true);
+                  "FillHole": {"putBack": true, "dieTogether": ["Lamp"]}}}})",
+              true);
     DragAndRest("Piece", At(0, 3));
     EXPECT_THAT(PlaceOf("Piece"), IsNear(Vector2(-3, 0)));
 

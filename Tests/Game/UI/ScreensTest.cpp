@@ -9,6 +9,7 @@
 #include "Engine/Scene/Scene.h"
 #include "Engine/UI/Button.h"
 #include "Runtime/Manager/Audio/IAudioManager.h"
+#include "Runtime/Manager/Background/IBackgroundManager.h"
 #include "Runtime/Manager/Console/IConsoleManager.h"
 #include "Runtime/Manager/Level/ILevelManager.h"
 #include "Tests/Support/Game/GameTest.h"
@@ -66,17 +67,21 @@ protected:
         player.WaitForScene(scene);
     }
 
-    /// Presses the button, closes its ad without the reward, and waits until that is over.
-    void Refuse(std::string_view button) {
-        player.SetAds(Ads::Close);
+    /// Presses a button that shows a rewarded ad, and waits until the ad is over and the next has loaded.
+    void Watch(std::string_view button, Ads ads = Ads::Reward) {
+        player.SetAds(ads);
         player.Click(button);
+        ASSERT_TRUE(player.WaitUntil([] { return !Service<IBackgroundManager>().IsLocked(); }));
         player.Wait(1.5f);
         player.SetAds(Ads::Reward);
     }
 
+    void Refuse(std::string_view button) { Watch(button, Ads::Close); }
+
     float TimeLeft() { return Get<LevelScene>("LevelScene").TimeLeft(); }
     static bool IsCompleted(int number) {
-        return LevelManagerExtensions::GetLevel(Service<ILevelManager>(), LevelModeId::Story, number - 1)->IsCompleted();
+        return LevelManagerExtensions::GetLevel(Service<ILevelManager>(), LevelModeId::Story, number - 1)
+            ->IsCompleted();
     }
     std::string Analytics() { return ReadFile(DataPath() / "analytics.jsonl"); }
 };
@@ -117,8 +122,7 @@ TEST_F(ScreensTest, TheRewardIsDoubledOnlyByACompletedAdAndPaidOnce) {
     Win();
     Refuse("Double");
     EXPECT_EQ(GamePlayer::Balance("coin"), 0);
-    player.Click("Double");
-    player.Wait(0.5f);
+    Watch("Double");
     player.Tap("Claim");
     player.WaitFor("CompletedDialog");
     EXPECT_EQ(GamePlayer::Balance("coin"), 40);
@@ -168,8 +172,7 @@ TEST_F(ScreensTest, TheHintIsBoughtOnceAndALevelMayBringItsOwn) {
     int hints = 0;
     LevelView::Current().RegisterHintButton([&] { ++hints; });
     player.SetAds(Ads::Reward);
-    player.Click("Hint");
-    player.Wait(0.5f);
+    Watch("Hint");
     EXPECT_EQ(hints, 1);
     EXPECT_FALSE(Settings::isPaused);
 }
@@ -181,8 +184,7 @@ TEST_F(ScreensTest, ExtraTimeAndASkipNeedACompletedAd) {
     EXPECT_LT(TimeLeft(), 10);
     EXPECT_FALSE(IsCompleted(2) || Settings::isPaused);
 
-    player.Click("AddTime");
-    player.Wait(0.5f);
+    Watch("AddTime");
     EXPECT_GT(TimeLeft(), 90);
     player.Click("Pause");
     LeaveBy("PauseDialog/Skip");
@@ -218,9 +220,8 @@ TEST_F(ScreensTest, RunningOutOfTimeOffersMoreAndARefusalRestartsTheLevel) {
     EXPECT_EQ(Get<Text>("TimeLeft").GetText(), "00:00");
     Refuse("WatchAd");
     EXPECT_TRUE(Player::Find("OutOfTimeDialog"));
-    player.Click("WatchAd");
-    player.Wait(1);
-    EXPECT_EQ(Get<Text>("TimeLeft").GetText(), "01:29");
+    Watch("WatchAd");
+    EXPECT_EQ(Get<Text>("TimeLeft").GetText(), "01:28");
 
     player.WaitFor("OutOfTimeDialog", 90);
     LeaveBy("OutOfTimeDialog/Close");
@@ -242,8 +243,7 @@ TEST_F(ScreensTest, LosingTheLastHeartOffersARevivalThatNoButtonCanGetRound) {
     EXPECT_EQ(Get<Text>("WatchAd/Label").GetText(), "+2");
     Refuse("WatchAd");
     EXPECT_EQ(Get<Text>("HealthBar/Count").GetText(), "x0");
-    player.Click("WatchAd");
-    player.Wait(1);
+    Watch("WatchAd");
     EXPECT_EQ(Get<Text>("HealthBar/Count").GetText(), "x2");
     EXPECT_FALSE(Settings::isPaused);
 
@@ -274,7 +274,8 @@ TEST_F(ScreensTest, TheConsolesCommandsMoveBetweenLevelsAndIgnoreNumbersBelowOne
     Launch();
     const auto run = [&](std::string_view description, std::string argument = {}) {
         const auto commands = Service<IConsoleManager>().Commands();
-        Await((*std::ranges::find(commands, description, &IConsoleCommand::Description))->Execute({std::move(argument)}));
+        Await(
+            (*std::ranges::find(commands, description, &IConsoleCommand::Description))->Execute({std::move(argument)}));
         player.Wait(1);
         return GamePlayer::CurrentLevel();
     };
@@ -293,7 +294,8 @@ TEST_F(ScreensTest, TheConsolesCommandsMoveBetweenLevelsAndIgnoreNumbersBelowOne
 
 TEST_F(ScreensTest, TheWholeDesignScreenStaysInViewWhateverShapeTheWindowIsGiven) {
     Launch();
-    for (const Vector2Int size : {Vector2Int(720, 1680), Vector2Int(768, 1024), Vector2Int(1600, 900), Vector2Int(1000, 1550)}) {
+    for (const Vector2Int size :
+         {Vector2Int(720, 1680), Vector2Int(768, 1024), Vector2Int(1600, 900), Vector2Int(1000, 1550)}) {
         Screen::Current().size = size;
         Step(2);
         const Vector2 margin = Camera::Main().View().Size() - Vector2(10.125f, 18);

@@ -18,15 +18,17 @@ TEST_F(ServiceListTest, TheBuiltInServicesComeFirstAndThenTheFilledSlotsOfThisPl
     for (const auto& config : list->Configs()) {
         services.push_back(config->Service().Name());
     }
-    EXPECT_THAT(services, testing::ElementsAre("IFirebaseInitializer", "IAppLovinInitializer",
-                                               "IIronSourceAdQualityInitializer", "IPlatformManager", "IAppManager",
-                                               "IVibrationManager", "IBackgroundManager", "ICanvasManager", "IDataManager"));
+    EXPECT_THAT(services,
+                testing::ElementsAre("IFirebaseInitializer", "IAppLovinInitializer", "IIronSourceAdQualityInitializer",
+                                     "IPlatformManager", "IAppManager", "IVibrationManager", "IBackgroundManager",
+                                     "ICanvasManager", "IDataManager"));
 }
 
 TEST_F(ServiceListTest, ABrokenListSaysWhatIsWrong) {
     const std::pair<const char*, const char*> cases[] = {
         {R"({"$type": "ScriptablePlatformServiceLocatorConfig"})", "no service list for this platform"},
-        {R"({"$type": "ScriptableServiceLocatorConfigImpl", "_dataManager": "Config/Canvas.json"})", "cannot stand for"},
+        {R"({"$type": "ScriptableServiceLocatorConfigImpl", "_dataManager": "Config/Canvas.json"})",
+         "cannot stand for"},
         {R"({"$type": "ScriptableServiceLocatorConfigImpl", "_serviceConfigs": ["Config/Canvas.json"]})",
          "Duplicated type Zorvane.ICanvasManager"},
     };
