@@ -21,8 +21,6 @@ protected:
             "TouchAndDragPlus": {{"_usedColliderPos": false}}, "Knife": {{"_nose": "."}}}}}}}})",
                               children));
     }
-
-
 };
 
 TEST_F(CuttingTest, OnlyALongStrokeWithItsMiddleInTheZoneCutsAlsoWhenMirrored) {

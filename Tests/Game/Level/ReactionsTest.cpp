@@ -61,8 +61,9 @@ TEST_F(ReactionsTest, TouchesAreDeafUntilSwitchedOnAndKillOnTheirOwnHalfOfATap) 
 TEST_F(ReactionsTest, DraggingFillsOnlyTheListedSpritesAfterItsWait) {
     WriteResource("Cup.json", R"({"SpriteRenderer": {"sprite": "Levels/Shared/star.svg"},
                                   "CircleCollider": {"radius": 1}, "FillSprite": {}})");
-    OpenThing(R"("TouchAndFill": {"_targetFillSprites": ["Cup"], "_waitBaseEntityKill": ["Gate"], "_amountIncrease": 0.01})",
-              R"("Cup": {"include": "Cup.json"}, "Vase": {"include": "Cup.json"})");
+    OpenThing(
+        R"("TouchAndFill": {"_targetFillSprites": ["Cup"], "_waitBaseEntityKill": ["Gate"], "_amountIncrease": 0.01})",
+        R"("Cup": {"include": "Cup.json"}, "Vase": {"include": "Cup.json"})");
     Wiggle();
     EXPECT_EQ(Get<FillSprite>("Cup").FillAmount(), 0);
     OpenGate();
@@ -74,7 +75,8 @@ TEST_F(ReactionsTest, DraggingFillsOnlyTheListedSpritesAfterItsWait) {
 TEST_F(ReactionsTest, ASpawnerDropsTwoAtOnceAndThenKeepsItsPace) {
     WriteResource("Config/LevelObjects.json",
                   R"({"$type": "ObjectFactory", "_objectInfos": [{"key": "Grain", "template": "Grain.json"}]})");
-    WriteResource("Grain.json", R"({"AutoPlaySound": {"_turnOffRealtime": true}, "SpriteRenderer": {}, "position": [4, 4]})");
+    WriteResource("Grain.json",
+                  R"({"AutoPlaySound": {"_turnOffRealtime": true}, "SpriteRenderer": {}, "position": [4, 4]})");
     OpenThing(R"("TouchSpawnPlus": {"_objectSpawnKey": "Grain", "_colliderSpawnIn": [".", "Soup"], "_timeSpawn": 1,
                                     "_spawnPos": "Soup"})",
               R"("Soup": {"position": [0, -0.5], "CircleCollider": {"radius": 1}})");

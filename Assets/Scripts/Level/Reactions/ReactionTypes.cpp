@@ -10,9 +10,9 @@
 #include "Assets/Scripts/Level/Reactions/TouchSwitches.h"
 
 void RegisterReactionTypes() {
-    Engine::Type::Register<TouchAndKillEntity, TouchAndFill, TouchKillPlus, TouchKillPlusPlus, TouchAndActive, TouchAndPlay,
-                           TouchAndVibration, TouchChangeMaskInteraction, AutoActivateEntityBackgroundTrigger,
-                           AutoDeactivateEntityBackgroundTrigger, RotationAndTouch, ScaleAndTouch, TouchSpawnPlus,
-                           GamePlay::Activity::ChangeSpritePlus, TouchAndChangeSpine, ChangeSpineWaitEntity,
-                           RandomTouchBox>();
+    Engine::Type::Register<TouchAndKillEntity, TouchAndFill, TouchKillPlus, TouchKillPlusPlus, TouchAndActive,
+                           TouchAndPlay, TouchAndVibration, TouchChangeMaskInteraction,
+                           AutoActivateEntityBackgroundTrigger, AutoDeactivateEntityBackgroundTrigger, RotationAndTouch,
+                           ScaleAndTouch, TouchSpawnPlus, GamePlay::Activity::ChangeSpritePlus, TouchAndChangeSpine,
+                           ChangeSpineWaitEntity, RandomTouchBox>();
 }

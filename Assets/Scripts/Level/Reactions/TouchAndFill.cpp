@@ -7,7 +7,10 @@
 using namespace Engine;
 
 void TouchAndFill::Describe(TypeBuilder<TouchAndFill>& type) {
-    type.Base<EntityBackgroundTrigger>().Field("_targetFillSprites", &TouchAndFill::_targetFillSprites).Field("_waitBaseEntityKill", &TouchAndFill::_waitBaseEntityKill).Field("_amountIncrease", &TouchAndFill::_amountIncrease);
+    type.Base<EntityBackgroundTrigger>()
+        .Field("_targetFillSprites", &TouchAndFill::_targetFillSprites)
+        .Field("_waitBaseEntityKill", &TouchAndFill::_waitBaseEntityKill)
+        .Field("_amountIncrease", &TouchAndFill::_amountIncrease);
 }
 
 void TouchAndFill::TouchDrag(Vector3) {
