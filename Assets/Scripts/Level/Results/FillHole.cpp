@@ -59,8 +59,8 @@ void FillHole::OnReleased() {
             return;
         }
     }
-    if (putBack) {
-        _move = Tweens::Move(Owner(), _pressPosition, MoveDuration);
+    if (putBack && _pressPosition) {
+        _move = Tweens::Move(Owner(), *_pressPosition, MoveDuration);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,7 +56,7 @@ private:
     Engine::Vector2 _targetPosWhenFill{0};
 
     bool _filled = false;
-    Engine::Vector3 _pressPosition{0};
+    std::optional<Engine::Vector3> _pressPosition;  ///< None while a pause has swallowed every press.
     std::vector<std::function<void()>> _callBacks;
 };
 
