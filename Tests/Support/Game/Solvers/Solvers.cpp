@@ -5,6 +5,7 @@
 namespace {
 
 void AddAll(Solvers& solvers) {
+    AddPointerSolvers(solvers);
     AddTouchSolvers(solvers);
 }
 
