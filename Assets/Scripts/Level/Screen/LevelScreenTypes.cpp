@@ -4,6 +4,6 @@
 #include "Assets/Scripts/Level/Screen/LevelScene.h"
 
 void RegisterLevelScreenTypes() {
-    Engine::Type::Register<HintDialog, LevelFailDialog, LevelScene, OutOfHeartDialog, OutOfTimeDialog, PauseDialog,
-                           PlayScene>();
+    Engine::Type::Register<HintDialog, LevelFailDialog, LevelScene, OutOfHeartDialog, ReviveDialog, OutOfTimeDialog,
+                           PauseDialog, PlayScene>();
 }
