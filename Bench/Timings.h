@@ -11,8 +11,10 @@ public:
     void Measure(Action&& action) {
         const auto start = std::chrono::steady_clock::now();
         action();
-        _times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        Add(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
+
+    void Add(double milliseconds) { _times.push_back(milliseconds); }
 
     /// The time that this share of the measurements did not exceed.
     double Percentile(double share) const {

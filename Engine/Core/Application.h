@@ -25,7 +25,8 @@ public:
         std::vector<std::filesystem::path> resourceFolders;
         Vector2Int screenSize{720, 1280};
         std::optional<std::uint32_t> seed;
-        LogLevel echoFrom = LogLevel::Error;               ///< Entries from this level up also go to standard error.
+        /// Entries from this level up also go to standard error.
+        std::optional<LogLevel> echoFrom = LogLevel::Error;
         std::function<void(const LogEntry&)> logListener;  ///< Hears even what is logged while starting.
     };
 

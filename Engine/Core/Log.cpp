@@ -22,7 +22,7 @@ void Echo(const LogEntry& entry) {
 
 }  // namespace
 
-LogBook::LogBook(const std::filesystem::path& file, LogLevel echoFrom) : _file(file), _echoFrom(echoFrom) {
+LogBook::LogBook(const std::filesystem::path& file, std::optional<LogLevel> echoFrom) : _file(file), _echoFrom(echoFrom) {
     openBook = this;
 }
 
@@ -32,7 +32,7 @@ LogBook::~LogBook() {
 
 void LogBook::Write(const LogEntry& entry) {
     _file.AppendLine(Format(entry));
-    if (entry.level >= _echoFrom) {
+    if (_echoFrom && entry.level >= *_echoFrom) {
         Echo(entry);
     }
     for (const auto& listener : std::vector(_listeners)) {

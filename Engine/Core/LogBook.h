@@ -4,6 +4,7 @@
 #include <exception>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "Engine/Core/CappedFile.h"
@@ -14,7 +15,7 @@ namespace Engine {
 /// Where one application's log goes. The functions of `Log` write to the book that is open.
 class LogBook {
 public:
-    LogBook(const std::filesystem::path& file, LogLevel echoFrom);
+    LogBook(const std::filesystem::path& file, std::optional<LogLevel> echoFrom);
     LogBook(const LogBook&) = delete;
     ~LogBook();
 
@@ -26,7 +27,7 @@ public:
 
 private:
     CappedFile _file;
-    LogLevel _echoFrom;
+    std::optional<LogLevel> _echoFrom;
     std::vector<std::function<void(const LogEntry&)>> _listeners;
     std::deque<std::exception_ptr> _recentExceptions;
 };

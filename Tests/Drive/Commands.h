@@ -17,7 +17,8 @@ struct Drive {
     std::vector<std::function<void(Engine::Json&)>> stats;
 };
 
-/// The commands that know nothing of the game: waiting, the finger, the keyboard, pausing, `shot` and `stats`.
+/// The commands that know nothing of the game: waiting, the finger, the keyboard, pausing, `shot`, `stats`, and
+/// `where`, which prints a target's place.
 void AddEngineCommands(Drive& drive);
 
 /// `ads`, `level` (by number or name), `solve` (with a folder, on film), and `click`, which waits for its button.

@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "Engine/Core/Screen.h"
 #include "Engine/Scene/Scene.h"
 #include "Tests/Drive/Commands.h"
 
@@ -50,5 +51,9 @@ void AddEngineCommands(Drive& drive) {
     script.Add("background", [&](Arguments&) { player.Background(); });
     script.Add("foreground", [&](Arguments&) { player.Foreground(); });
     script.Add("shot", [](Arguments& arguments) { Player::Screenshot(arguments.Rest()); });
+    script.Add("where", [](Arguments& arguments) {
+        const Vector2Int point = arguments.NextTarget().ScreenPoint();
+        std::cout << point.x << ',' << Screen::Current().size.y - point.y << std::endl;
+    });
     script.Add("stats", [&](Arguments&) { PrintStats(drive); });
 }

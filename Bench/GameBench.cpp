@@ -1,0 +1,204 @@
+// The real game at 720 x 1280, played by the tests' solvers. Times are milliseconds. Memory is the process's, so run
+// one benchmark at a time where that matters, as Tools/measure does.
+
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+#include <sys/resource.h>
+
+#include <GLES3/gl3.h>
+
+#include "Assets/Scripts/Level/Core/GameConfigs.h"
+#include "Assets/Scripts/Level/Core/UserTempData.h"
+#include "Bench/BenchApplication.h"
+#include "Bench/Timings.h"
+#include "Engine/Core/Time.h"
+#include "Engine/Render/Graphics.h"
+#include "Engine/Scene/Scene.h"
+#include "Engine/Window/Window.h"
+#include "Runtime/Core/ServiceLocator.h"
+#include "Tests/Support/Game/GamePlayer.h"
+
+using namespace Engine;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr Vector2Int WindowSize{720, 1280};
+constexpr double Megabyte = 1 << 20;
+
+double MillisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+double PeakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) * 1024 / Megabyte;
+}
+
+double HeapMegabytes() {
+    const auto heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / Megabyte;
+}
+
+void Draw() {
+    Graphics::DrawFrame();
+    Graphics::Finish();
+}
+
+/// Notes when each frame's work begins, so that the solver's own thinking between frames is not counted.
+struct FrameStart : System {
+    void OnPhase(FramePhase phase) override {
+        if (phase == FramePhase::Input) {
+            time = Clock::now();
+        }
+    }
+
+    Clock::time_point time;
+};
+
+/// The game, launched into its first level.
+struct RunningGame : BenchApplication {
+    RunningGame() {
+        Shared<FrameStart>();
+        Scene::Load("SplashScene");
+        player.WaitForLaunch();
+    }
+
+    static int LevelCount() { return Resources::Load<GameConfigs>("Config/LevelList")->Count(); }
+
+    /// The frame in which a scene replaces the last one and is drawn for the first time.
+    double Load(const std::string& scene, int level = 1) {
+        Zorvane::ServiceLocator::Instance().Resolve<UserTempData>().SetLevelPlaying(level - 1);
+        const auto start = Clock::now();
+        Scene::Load(scene);
+        Step();
+        Draw();
+        return MillisecondsSince(start);
+    }
+
+    GamePlayer player;
+};
+
+/// Keeps the greatest figure of all levels, and says which level it came from.
+class Worst {
+public:
+    void Add(const std::string& figure, double value, int level) {
+        _worst[figure] = std::max(_worst[figure], {value, GamePlayer::LevelName(level)});
+    }
+
+    void Report(benchmark::State& state) const {
+        std::string label;
+        for (const auto& [figure, worst] : _worst) {
+            state.counters[figure] = worst.first;
+            label += fmt::format("{}:{} ", figure, worst.second);
+        }
+        state.SetLabel(label);
+    }
+
+private:
+    std::map<std::string, std::pair<double, std::string>> _worst;
+};
+
+/// What any program pays for a window with one frame in it.
+void EmptyWindow(benchmark::State& state) {
+    for ([[maybe_unused]] auto run : state) {
+        SDL_Init(SDL_INIT_VIDEO);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+        SDL_Window* window = SDL_CreateWindow("Empty", 0, 0, WindowSize.x, WindowSize.y, SDL_WINDOW_OPENGL);
+        if (!window || !SDL_GL_CreateContext(window)) {
+            return state.SkipWithError(SDL_GetError());
+        }
+        glClear(GL_COLOR_BUFFER_BIT);
+        glFinish();
+    }
+    state.counters["peak_MB"] = PeakMegabytes();
+    SDL_Quit();
+}
+
+void FirstFrame(benchmark::State& state) {
+    std::optional<BenchApplication> application;
+    for ([[maybe_unused]] auto run : state) {
+        application.emplace();
+        try {
+            Window window("Plumwick", WindowSize);
+        } catch (const std::exception& error) {
+            return state.SkipWithError(error.what());
+        }
+        Scene::Load("SplashScene");
+        application->Step();
+        Draw();
+    }
+}
+
+void EveryLevelInPlay(benchmark::State& state) {
+    RunningGame game;
+    Draw();
+    Worst worst;
+    for ([[maybe_unused]] auto run : state) {
+        for (int level = 1; level <= RunningGame::LevelCount(); ++level) {
+            worst.Add("load", game.Load("LevelScene", level), level);
+            Timings logic;
+            Timings frame;
+            game.player.SetWatcher([&] {
+                const auto start = Shared<FrameStart>().time;
+                logic.Add(MillisecondsSince(start));
+                worst.Add("draw_calls", Graphics::DrawFrame().drawCalls, level);
+                Graphics::Finish();
+                frame.Add(MillisecondsSince(start));
+            });
+            game.player.Solve();
+            game.player.SetWatcher({});
+            worst.Add("logic_p99", logic.Percentile(0.99), level);
+            worst.Add("frame_p50", frame.Median(), level);
+            worst.Add("frame_p99", frame.Percentile(0.99), level);
+        }
+    }
+    worst.Report(state);
+    state.counters["menu_load"] = game.Load("MenuScene");
+    state.counters["peak_MB"] = PeakMegabytes();
+}
+
+void EveryLevelWithoutDrawing(benchmark::State& state) {
+    RunningGame game;
+    for ([[maybe_unused]] auto run : state) {
+        const auto start = Clock::now();
+        const double gameStart = Time::Now();
+        for (int level = 1; level <= RunningGame::LevelCount(); ++level) {
+            game.player.GoToLevel(level);
+            game.player.Solve();
+        }
+        state.counters["times_real_time"] = (Time::Now() - gameStart) * 1000 / MillisecondsSince(start);
+    }
+}
+
+void SceneChanges(benchmark::State& state) {
+    constexpr int Changes = 500;
+    RunningGame game;
+    const int round = RunningGame::LevelCount() + 1;
+    const auto change = [&](int count) {
+        for (int index = 0; index < count; ++index) {
+            index % round == 0 ? game.Load("MenuScene") : game.Load("LevelScene", index % round);
+        }
+        game.Load("MenuScene");
+        return HeapMegabytes();
+    };
+    state.counters["heap_MB_before"] = change(2 * round);  // Everything has been loaded by then.
+    for ([[maybe_unused]] auto run : state) {
+        state.counters["heap_MB_after"] = change(Changes);
+    }
+}
+
+void Once(benchmark::internal::Benchmark* benchmark) {
+    benchmark->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+}
+
+BENCHMARK(EmptyWindow)->Apply(Once);
+BENCHMARK(FirstFrame)->Apply(Once);
+BENCHMARK(EveryLevelInPlay)->Apply(Once);
+BENCHMARK(EveryLevelWithoutDrawing)->Apply(Once);
+BENCHMARK(SceneChanges)->Apply(Once);
+
+}  // namespace
