@@ -1,12 +1,11 @@
 // The real game at 720 x 1280, played by the tests' solvers. Times are milliseconds. Memory is the process's, so run
 // one benchmark at a time where that matters, as Tools/measure does.
 
+#include <GLES3/gl3.h>
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <sys/resource.h>
-
-#include <GLES3/gl3.h>
 
 #include "Assets/Scripts/Level/Core/GameConfigs.h"
 #include "Assets/Scripts/Level/Core/UserTempData.h"

@@ -70,7 +70,8 @@ void ReadPlayLog(const std::filesystem::path& file) {
     for (const bool merge : {false, true}) {
         const std::string name = fmt::format("Log{}.json", merge);
         WriteFile(file.parent_path() / name,
-                  fmt::format(R"({{"PlayTrackerAnalyzerConfig": {{"_path": "{}", "_uniqueNodes": {}}}}})", file.string(), merge));
+                  fmt::format(R"({{"PlayTrackerAnalyzerConfig": {{"_path": "{}", "_uniqueNodes": {}}}}})",
+                              file.string(), merge));
         Resources::LoadTemplate(name).RequireComponent<Internal::PlayTrackerAnalyzerConfig>().GetRootNode();
     }
 }
@@ -95,7 +96,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const TemporaryFolder folder;
     const auto file = folder.Write(InputFile, {reinterpret_cast<const char*>(data), size});
-    const Application application({.dataFolder = folder.Path(), .resourceFolders = {folder.Path()}, .seed = 1, .echoFrom = {}});
+    const Application application(
+        {.dataFolder = folder.Path(), .resourceFolders = {folder.Path()}, .seed = 1, .echoFrom = {}});
     try {
         ChosenReader()(file);
     } catch (const ContentError&) {
