@@ -9,24 +9,30 @@
 #include "Assets/Scripts/Level/Cutting/CuttingTypes.h"
 #include "Assets/Scripts/Level/DrawOrder/DrawOrderTypes.h"
 #include "Assets/Scripts/Level/Entities/EntityTypes.h"
-#include "Assets/Scripts/Level/Pointer/PointerTypes.h"
-#include "Assets/Scripts/Level/Reactions/ReactionTypes.h"
 #include "Assets/Scripts/Level/Grid/GridTypes.h"
 #include "Assets/Scripts/Level/Play/PlayTypes.h"
+#include "Assets/Scripts/Level/Pointer/PointerTypes.h"
+#include "Assets/Scripts/Level/Reactions/ReactionTypes.h"
 #include "Assets/Scripts/Level/Results/ResultTypes.h"
 #include "Assets/Scripts/Level/Screen/LevelScreenTypes.h"
 #include "Assets/Scripts/Level/Status/StatusTypes.h"
 #include "Assets/Scripts/Level/Touch/TouchTypes.h"
+#include "Assets/Scripts/Level/Trigger/TriggerTypes.h"
 #include "Assets/Scripts/MiniGames/BalloonPump/BalloonPumpTypes.h"
 #include "Assets/Scripts/MiniGames/Balloons/BalloonsTypes.h"
+#include "Assets/Scripts/MiniGames/Bricks/BricksTypes.h"
 #include "Assets/Scripts/MiniGames/CandySort/CandySortTypes.h"
+#include "Assets/Scripts/MiniGames/Feeding/FeedingTypes.h"
 #include "Assets/Scripts/MiniGames/FlowerBush/FlowerBushTypes.h"
 #include "Assets/Scripts/MiniGames/HoldTheBall/HoldTheBallTypes.h"
 #include "Assets/Scripts/MiniGames/HotPot/HotPotTypes.h"
 #include "Assets/Scripts/MiniGames/Milking/MilkingTypes.h"
 #include "Assets/Scripts/MiniGames/Mosquito/MosquitoTypes.h"
+#include "Assets/Scripts/MiniGames/RosePlant/RosePlantTypes.h"
+#include "Assets/Scripts/MiniGames/Shooter/ShooterTypes.h"
 #include "Assets/Scripts/MiniGames/Slippers/SlippersTypes.h"
-#include "Assets/Scripts/Level/Trigger/TriggerTypes.h"
+#include "Assets/Scripts/MiniGames/StrawTap/StrawTapTypes.h"
+#include "Assets/Scripts/MiniGames/WhackAChick/WhackAChickTypes.h"
 #include "Assets/Scripts/Services/Audio.h"
 #include "Assets/Scripts/Services/ServiceTypes.h"
 #include "Assets/Scripts/UI/Dialog/DialogTypes.h"
@@ -71,4 +77,10 @@ void RegisterGameTypes() {
     RegisterTriggerTypes();
     RegisterGridTypes();
     RegisterBehaviourTypes();
+    RegisterStrawTapTypes();
+    RegisterShooterTypes();
+    RegisterBricksTypes();
+    RegisterFeedingTypes();
+    RegisterRosePlantTypes();
+    RegisterWhackAChickTypes();
 }

@@ -26,7 +26,7 @@ private:
 };
 
 /// Falls when killed.
-class DropEntity final : public BaseEntity {
+class DropEntity : public BaseEntity {
 public:
     static void Describe(Engine::TypeBuilder<DropEntity>& type);
 

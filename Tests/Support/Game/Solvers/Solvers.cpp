@@ -7,6 +7,7 @@ namespace {
 void AddAll(Solvers& solvers) {
     AddPointerSolvers(solvers);
     AddTouchSolvers(solvers);
+    AddSkillSolvers(solvers);
 }
 
 }  // namespace

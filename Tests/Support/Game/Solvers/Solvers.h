@@ -19,3 +19,4 @@ Solver FindSolver(const std::string& level);
 // One for each file in this folder.
 void AddTouchSolvers(Solvers& solvers);
 void AddPointerSolvers(Solvers& solvers);
+void AddSkillSolvers(Solvers& solvers);
