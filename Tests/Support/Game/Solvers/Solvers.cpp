@@ -8,6 +8,7 @@ void AddAll(Solvers& solvers) {
     AddPointerSolvers(solvers);
     AddTouchSolvers(solvers);
     AddSkillSolvers(solvers);
+    AddSmallGameSolvers(solvers);
 }
 
 }  // namespace

@@ -20,3 +20,4 @@ Solver FindSolver(const std::string& level);
 void AddTouchSolvers(Solvers& solvers);
 void AddPointerSolvers(Solvers& solvers);
 void AddSkillSolvers(Solvers& solvers);
+void AddSmallGameSolvers(Solvers& solvers);
