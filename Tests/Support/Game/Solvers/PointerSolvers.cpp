@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "Assets/Scripts/Level/Pointer/DragBehaviours.h"
 #include "Tests/Support/Game/Solvers/Solvers.h"
 
 using namespace Engine;
@@ -20,14 +21,18 @@ void Swipe(GamePlayer& player, Vector2 from, Vector2 way, float hold = 0) {
 
 void Carrots(GamePlayer& player) {
     for (const std::string plot : {"Plot1", "Plot2", "MolePlot", "Plot3", "Plot4", "GiantPlot"}) {
-        Swipe(player, Place(player, plot + "/Leaves"), {0, 2.4f}, plot == "GiantPlot" ? 1.2f : 0.4f);
+        if (const SceneObject* leaves = Player::Find(plot + "/Leaves")) {
+            Swipe(player, leaves->Position(), {0, 2.4f}, plot == "GiantPlot" ? 1.2f : 0.4f);
+        }
     }
 }
 
 void CowAndPail(GamePlayer& player) {
     for (const char* berry : {"Strawberry1", "Strawberry2", "Strawberry3"}) {
-        player.Drag(berry, "Cow/Head");
-        player.Wait(0.5f);
+        if (Player::Find(berry)) {
+            player.Drag(berry, "Cow/Head");
+            player.Wait(0.5f);
+        }
     }
     player.Drag("Pail", "PailSpot");
     for (int pull = 0; pull < 20 && !Player::Find("Full/Milk"); ++pull) {
@@ -52,27 +57,34 @@ void PaperToss(GamePlayer& player) {
 
 void ClockHands(GamePlayer& player) {
     const Vector2 axle = Place(player, "Dial");
-    for (const auto& [number, seat] : {std::pair("Three", Vector2(2.2f, 0)), {"Six", {0, -2.2f}}}) {
+    for (const std::string hand : {"Minute", "Hour"}) {
+        if (const SceneObject* tip = Player::Find(hand + "Hand/Tip")) {
+            player.Drag(Target::World(tip->Position()), Target::World(Place(player, hand + "Outline/Catch")), 0.8f);
+        }
+    }
+    for (const auto& [number, seat] :
+         {std::pair("Three", Vector2(2.2f, 0)), {"Six", {0, -2.2f}}, {"Nine", {-2.2f, 0}}}) {
         player.Drag(number, Target::World(axle + seat));
         player.Wait(0.4f);
     }
-    for (const std::string hand : {"Minute", "Hour"}) {
-        const Vector2 tip = Place(player, hand + "Hand/Tip");
-        const Vector2 goal = Place(player, hand + "Outline/Catch");
-        player.DragAlong({Target::World(tip), Target::World(axle + Vector2(-2, 0.5f)), Target::World(goal)}, 1);
+    if (const SceneObject* pendulum = Player::Find("Pendulum")) {
+        // By its bob, onto the bob of its outline.
+        const Vector3 toBob{0, -1.3f, 0};
+        player.Drag(Target::World(pendulum->TransformPoint(toBob)),
+                    Target::World(player.WaitFor("Hook").TransformPoint(toBob)));
     }
-    // By its bob, onto the bob of its outline.
-    const Vector2 bob = player.WaitFor("Pendulum").TransformPoint({0, -1.3f, 0});
-    player.Drag(Target::World(bob), Target::World(Place(player, "Hook") - Vector2(0, 1.3f)));
 }
 
 /// In the worst order, so that treats pile up at every obstacle.
 void Trapdoor(GamePlayer& player) {
     player.Hold("Dispenser", 1.5f);
     player.Wait(1);
-    player.Tap("Cork");
+    if (Player::Find("Cork")) {
+        player.Tap("Cork");
+    }
     player.Wait(2);
-    Swipe(player, Place(player, "Seesaw"), {-1.6f, 0});
+    const float tilt = std::remainder(16 - player.WaitFor("Seesaw").EulerAngles().z, 180.0f);
+    Swipe(player, Place(player, "Seesaw"), {-tilt / GamePlay::Activity::TouchAndRotate::DegreesPerUnit, 0});
     player.Hold("Dispenser", 2);
     player.Wait(4);
     player.Tap("Lever/Arm");
@@ -82,24 +94,23 @@ void Trapdoor(GamePlayer& player) {
 }
 
 void Snowball(GamePlayer& player) {
-    for (int roll = 1; roll <= 3; ++roll) {
-        const std::string ball = fmt::format("Roll{}/Ball", roll);
-        const Vector2 start = Place(player, ball);
-        player.Press(ball);
-        for (int stroke = 0; stroke < 20 && Player::Find(ball); ++stroke) {
-            player.MoveTo(Target::World(start + Vector2(stroke % 2 ? 0 : 2, 0)), 0.5f);
+    for (int stroke = 0; stroke < 40 && !Player::Find("Clothes"); ++stroke) {
+        if (const SceneObject* ball = Player::Find("Ball")) {
+            Swipe(player, ball->Position(), {ball->Position().x < -1 ? 2 : -2, 0}, 0.3f);
+        } else {
+            player.Wait(0.5f);
         }
-        player.Release();
     }
-    player.WaitFor("Clothes");
     player.Wait(0.5f);
     for (const auto& [garment, spot] : {std::pair("Hat", "HatSpot"),
                                         {"Scarf", "ScarfSpot"},
                                         {"Nose", "NoseSpot"},
                                         {"Twig1", "LeftArmSpot"},
                                         {"Twig2", "RightArmSpot"}}) {
-        player.Drag(garment, spot, 0.6f);
-        player.Wait(0.3f);
+        if (Player::Find(std::string("Clothes/") + garment)) {
+            player.Drag(garment, spot, 0.6f);
+            player.Wait(0.3f);
+        }
     }
 }
 
