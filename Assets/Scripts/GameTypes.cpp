@@ -5,6 +5,7 @@
 #include "Assets/Scripts/Level/Auto/AutoTypes.h"
 #include "Assets/Scripts/Level/Behaviours/BehaviourTypes.h"
 #include "Assets/Scripts/Level/Common/CommonTypes.h"
+#include "Assets/Scripts/Level/Container/ContainerTypes.h"
 #include "Assets/Scripts/Level/Core/LevelCoreTypes.h"
 #include "Assets/Scripts/Level/Cutting/CuttingTypes.h"
 #include "Assets/Scripts/Level/DrawOrder/DrawOrderTypes.h"
@@ -83,4 +84,5 @@ void RegisterGameTypes() {
     RegisterFeedingTypes();
     RegisterRosePlantTypes();
     RegisterWhackAChickTypes();
+    RegisterContainerTypes();
 }

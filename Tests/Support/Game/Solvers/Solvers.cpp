@@ -9,6 +9,7 @@ void AddAll(Solvers& solvers) {
     AddTouchSolvers(solvers);
     AddSkillSolvers(solvers);
     AddSmallGameSolvers(solvers);
+    AddTriggerSolvers(solvers);
 }
 
 }  // namespace

@@ -21,3 +21,4 @@ void AddTouchSolvers(Solvers& solvers);
 void AddPointerSolvers(Solvers& solvers);
 void AddSkillSolvers(Solvers& solvers);
 void AddSmallGameSolvers(Solvers& solvers);
+void AddTriggerSolvers(Solvers& solvers);
