@@ -23,17 +23,20 @@
 #include "Assets/Scripts/MiniGames/Balloons/BalloonsTypes.h"
 #include "Assets/Scripts/MiniGames/Bricks/BricksTypes.h"
 #include "Assets/Scripts/MiniGames/CandySort/CandySortTypes.h"
+#include "Assets/Scripts/MiniGames/Cards/CardTypes.h"
 #include "Assets/Scripts/MiniGames/Feeding/FeedingTypes.h"
 #include "Assets/Scripts/MiniGames/FlowerBush/FlowerBushTypes.h"
 #include "Assets/Scripts/MiniGames/HoldTheBall/HoldTheBallTypes.h"
 #include "Assets/Scripts/MiniGames/HotPot/HotPotTypes.h"
 #include "Assets/Scripts/MiniGames/Milking/MilkingTypes.h"
 #include "Assets/Scripts/MiniGames/Mosquito/MosquitoTypes.h"
+#include "Assets/Scripts/MiniGames/Paddle/PaddleTypes.h"
 #include "Assets/Scripts/MiniGames/RosePlant/RosePlantTypes.h"
 #include "Assets/Scripts/MiniGames/Shooter/ShooterTypes.h"
 #include "Assets/Scripts/MiniGames/Slippers/SlippersTypes.h"
 #include "Assets/Scripts/MiniGames/StrawTap/StrawTapTypes.h"
 #include "Assets/Scripts/MiniGames/WhackAChick/WhackAChickTypes.h"
+#include "Assets/Scripts/MiniGames/WhackAMole/WhackAMoleTypes.h"
 #include "Assets/Scripts/Services/Audio.h"
 #include "Assets/Scripts/Services/ServiceTypes.h"
 #include "Assets/Scripts/UI/Dialog/DialogTypes.h"
@@ -85,4 +88,7 @@ void RegisterGameTypes() {
     RegisterRosePlantTypes();
     RegisterWhackAChickTypes();
     RegisterContainerTypes();
+    RegisterWhackAMoleTypes();
+    RegisterPaddleTypes();
+    RegisterCardTypes();
 }

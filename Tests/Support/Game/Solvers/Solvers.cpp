@@ -10,6 +10,7 @@ void AddAll(Solvers& solvers) {
     AddSkillSolvers(solvers);
     AddSmallGameSolvers(solvers);
     AddTriggerSolvers(solvers);
+    AddArcadeSolvers(solvers);
 }
 
 }  // namespace

@@ -22,3 +22,4 @@ void AddPointerSolvers(Solvers& solvers);
 void AddSkillSolvers(Solvers& solvers);
 void AddSmallGameSolvers(Solvers& solvers);
 void AddTriggerSolvers(Solvers& solvers);
+void AddArcadeSolvers(Solvers& solvers);
