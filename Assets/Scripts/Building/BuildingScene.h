@@ -2,9 +2,68 @@
 
 #include "Engine/Scene/Component.h"
 
-/// The screen on which hammers are spent.
+class UserTempData;
+
+namespace Engine {
+class Canvas;
+}
+
+namespace Zorvane {
+class IAdsManager;
+class IAnalyticsManager;
+class IAudioManager;
+class ICanvasManager;
+class ILogManager;
+class IStoreManager;
+}  // namespace Zorvane
+
+namespace App {
+
+class BuildingConfig;
+class BuildingContainer;
+class IBuildingDataManager;
+
+/// The screen on which hammers are spent. Whoever opens it loads a building before it is uncovered.
 class BuildingScene final : public Engine::Component {
 public:
-    void SetLevel(int) {}
-    void LoadBuilding() {}
+    static void Describe(Engine::TypeBuilder<BuildingScene>& type);
+
+    /// The story level that Next opens, counted from 0; negative for the menu.
+    int Level() const { return _level; }
+    void SetLevel(int level) { _level = level; }
+
+    /// The area that the saved progress has reached.
+    void LoadBuilding();
+    void LoadBuilding(const BuildingConfig& config, int hasHammer, int usedHammer);
+
+    Engine::Task<> OnAdsHammerButtonPressed();
+
+private:
+    void OnCreated() override;
+    void OnUpdate() override { FitCamera(); }
+    void OnDestroyed() override;
+
+    void FitCamera();
+    /// Shows at least that many world units, less a sliver at the top and the bottom.
+    static void UpdateCameraBoundary(float minWidth, float minHeight, Engine::Vector3 offset);
+    void OnNext();
+    Engine::Task<> GoToLevelScene();
+    static Engine::Task<> GoToMenuScene();
+
+    Engine::Ref<Engine::Canvas> _canvas;
+    Engine::Ref<BuildingContainer> _buildingContainer;
+
+    Engine::Ref<Zorvane::IAdsManager> _adsManager;
+    Engine::Ref<Zorvane::ILogManager> _logManager;
+    Engine::Ref<Zorvane::IAudioManager> _audioManager;
+    Engine::Ref<Zorvane::IStoreManager> _storeManager;
+    Engine::Ref<Zorvane::ICanvasManager> _canvasManager;
+    Engine::Ref<Zorvane::IAnalyticsManager> _analyticsManager;
+    Engine::Ref<IBuildingDataManager> _buildingDataManager;
+    Engine::Ref<UserTempData> _userTempData;
+
+    int _level = -1;
+    Engine::Vector2Int _fittedScreen{0};
 };
+
+}  // namespace App

@@ -44,7 +44,7 @@ Engine::Task<> ServiceUtils::Initialize(std::shared_ptr<const IServiceLocatorCon
         .OnDialogDidHide = [&analytics](IDialog<>&, const std::string&) { analytics.PopScreen(); },
     });
 
-    const auto building = std::make_shared<BuildingDataManager>(data);
+    const auto building = std::make_shared<App::BuildingDataManager>(data);
     co_await building->Initialize();
     locator.Provide(building);
 }

@@ -1,5 +1,6 @@
 #include "Assets/Scripts/UI/Navigation.h"
 
+#include "Assets/Scripts/Building/BuildingConfig.h"
 #include "Assets/Scripts/Building/BuildingScene.h"
 #include "Assets/Scripts/Level/Core/Settings.h"
 #include "Assets/Scripts/Level/Screen/LevelScene.h"
@@ -11,6 +12,7 @@
 
 using namespace Engine;
 using namespace Zorvane;
+using App::BuildingScene;
 
 namespace Navigation {
 namespace {
@@ -64,6 +66,13 @@ Task<> ToBuilding(int nextLevel) {
     return Load<BuildingScene>("BuildingScene", [nextLevel](BuildingScene& scene) {
         scene.SetLevel(nextLevel);
         scene.LoadBuilding();
+    });
+}
+
+Task<> ToArea(const App::BuildingConfig& config, int hasHammer, int usedHammer) {
+    return Load<BuildingScene>("BuildingScene", [area = Ref(config), hasHammer, usedHammer](BuildingScene& scene) {
+        scene.SetLevel(-1);
+        scene.LoadBuilding(*area, hasHammer, usedHammer);
     });
 }
 

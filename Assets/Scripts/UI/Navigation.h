@@ -2,6 +2,10 @@
 
 #include "Engine/Core/Task.h"
 
+namespace App {
+class BuildingConfig;
+}
+
 /// The ways from one screen to another, behind the transition dialog. Each clears the pause flag when it has arrived.
 namespace Navigation {
 
@@ -16,5 +20,7 @@ Engine::Task<> ToMenu();
 
 /// `nextLevel` is where the building scene's next button leads; -1 is the menu.
 Engine::Task<> ToBuilding(int nextLevel);
+/// The building scene on that area, with `usedHammer` of it built. Its next button leads to the menu.
+Engine::Task<> ToArea(const App::BuildingConfig& config, int hasHammer, int usedHammer);
 
 }  // namespace Navigation
