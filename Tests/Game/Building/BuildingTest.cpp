@@ -1,0 +1,262 @@
+#include <algorithm>
+#include <fstream>
+
+#include "Assets/Scripts/Building/AreaBuildingConfig.h"
+#include "Assets/Scripts/Building/BuildingContainer.h"
+#include "Assets/Scripts/Building/BuildingDataManager.h"
+#include "Assets/Scripts/Building/BuildingEffects.h"
+#include "Assets/Scripts/Building/BuildingItem.h"
+#include "Assets/Scripts/Building/BuildingManager.h"
+#include "Assets/Scripts/Building/BuildingScene.h"
+#include "Assets/Scripts/Building/BuildingView.h"
+#include "Assets/Scripts/UI/Navigation.h"
+#include "Engine/Scene/Scene.h"
+#include "Engine/UI/Text.h"
+#include "Runtime/Manager/Level/ILevelManager.h"
+#include "Runtime/Manager/Store/IStoreManager.h"
+#include "Tests/Support/Game/GameTest.h"
+
+using namespace App;
+using namespace Engine;
+using testing::ElementsAre;
+
+namespace {
+
+constexpr int CottageCost = 38;
+constexpr int AllAreasCost = 222;
+
+class Building : public GameTest {
+protected:
+    /// Starts at the menu with that progress and that many hammers.
+    void Start(int used, int hammers) {
+        Launch();
+        Service<IBuildingDataManager>().SetUsedHammer(used);
+        Service<Zorvane::IStoreManager>().AddBalance("hammer", hammers);
+        Launch();
+        player.Click("BuildingTab");
+    }
+
+    void Open(int used, int hammers) {
+        Start(used, hammers);
+        player.Click("Village/Build");
+        player.WaitForScene("BuildingScene");
+    }
+
+    std::string TextOf(std::string_view name) { return Get<Text>(name).GetText(); }
+    static int Used() { return Service<IBuildingDataManager>().UsedHammer(); }
+
+    static bool IsRecorded(int area) {
+        return Service<Zorvane::ILevelManager>().GetMode("building")->GetLevel(area)->IsCompleted();
+    }
+
+    /// The hammers in each part that can be seen, in ascending order.
+    static std::vector<int> Shown() {
+        std::vector<int> hammers;
+        for (const BuildingItem* part : Scene::FindComponents<BuildingItem>()) {
+            if (part->IsVisible()) {
+                hammers.push_back(part->Hammer());
+            }
+        }
+        std::ranges::sort(hammers);
+        return hammers;
+    }
+
+    /// How often analytics has had that event about an area.
+    int Reported(const std::string& event) const {
+        std::ifstream file(DataPath() / "analytics.jsonl");
+        int count = 0;
+        for (std::string line; std::getline(file, line);) {
+            count += line.find('"' + event + '"') != std::string::npos &&
+                     line.find(R"("mode":"building")") != std::string::npos;
+        }
+        return count;
+    }
+};
+
+TEST_F(Building, HoldingBuildSpendsTheHammersPartByPartAndThenOffersNext) {
+    Open(0, 4);
+    EXPECT_THAT(Shown(), ElementsAre(0));
+    EXPECT_FALSE(Player::Find("Next"));
+
+    player.Hold("Build", 0.5f);
+    EXPECT_EQ(TextOf("HammerCount"), "0");
+    EXPECT_EQ(Scene::FindComponents<HammerFlyEffect>().size(), 4U);
+    EXPECT_EQ(GamePlayer::Balance("hammer"), 4);
+
+    player.Wait(2);
+    EXPECT_THAT(Shown(), ElementsAre(2, 2));
+    ASSERT_EQ(Scene::FindComponents<MessageBox>().size(), 1U);
+    const MessageBox& bubble = *Scene::FindComponent<MessageBox>();
+    EXPECT_EQ(bubble.Amount(), 1);
+    EXPECT_NEAR(bubble.Owner().Parent()->GetComponentInChildren<FillSpriteItem>()->FillAmount(), 1.0f / 3, 1e-5f);
+    EXPECT_FALSE(Player::Find("Build"));
+    EXPECT_EQ(GamePlayer::Balance("hammer"), 0);
+
+    player.Click("Next");
+    player.WaitForScene("MenuScene");
+    EXPECT_EQ(Reported("track_play_quit"), 1);
+    Launch();
+    EXPECT_EQ(Used(), 4);
+}
+
+TEST_F(Building, HammersInTheAirAreSavedWhenTheAppIsPausedOrClosed) {
+    Open(0, 20);
+    player.Hold("Build", 0.2f);
+    player.Background();
+    EXPECT_EQ(Used(), 2);
+    player.Foreground();
+
+    player.Hold("Build", 0.3f);
+    const int left = std::stoi(TextOf("HammerCount"));
+    ASSERT_LT(left, 18);
+    Launch();
+    EXPECT_EQ(GamePlayer::Balance("hammer"), left);
+    EXPECT_EQ(Used(), 20 - left);
+}
+
+TEST_F(Building, FinishingAnAreaCelebratesOnceTheLastHammerHasLandedAndKeepsTheSpareOnes) {
+    Open(CottageCost - 8, 11);
+    player.Press("Build");
+    player.WaitFor("BuildingCompleteEffect");
+    EXPECT_FALSE(Scene::FindComponent<MessageBox>());
+
+    player.Wait(8);
+    EXPECT_FALSE(Player::Find("BuildingCompleteEffect"));
+    EXPECT_FALSE(Player::Find("MoreHammers"));
+    EXPECT_EQ(GamePlayer::Balance("hammer"), 3);
+    EXPECT_EQ(Used(), CottageCost);
+    EXPECT_TRUE(IsRecorded(0));
+
+    player.Click("Next");
+    player.WaitForScene("MenuScene");
+    EXPECT_EQ(Reported("track_play_complete"), 1);
+    EXPECT_EQ(Reported("track_play_quit"), 0);
+}
+
+TEST_F(Building, AnAreaCountsAsCompletedWhenTheGameEndsWithItsLastHammerInTheAir) {
+    Open(CottageCost + 49, 1);
+    player.Hold("Build", 0.1f);
+    Launch();
+    EXPECT_TRUE(IsRecorded(1));
+    EXPECT_EQ(Reported("track_play_complete"), 1);
+}
+
+TEST_F(Building, WithEveryAreaBuiltTheLastIsShownCompleteAndTakesNoHammers) {
+    Open(AllAreasCost, 5);
+    player.Hold("Build", 1);
+    EXPECT_EQ(Shown().size(), 10U);
+    EXPECT_FALSE(Scene::FindComponent<MessageBox>());
+    player.Click("Next");
+    player.WaitForScene("MenuScene");
+    EXPECT_EQ(GamePlayer::Balance("hammer"), 5);
+}
+
+TEST_F(Building, OnlyAnAdWatchedToTheEndBringsHammersAndBuildBack) {
+    Open(0, 0);
+    player.SetAds(GamePlayer::Ads::Close);
+    player.Click("MoreHammers");
+    player.Wait(4);
+    EXPECT_EQ(TextOf("HammerCount"), "0");
+    EXPECT_FALSE(Player::Find("Build"));
+
+    player.SetAds(GamePlayer::Ads::Reward);
+    player.Click("MoreHammers");
+    player.Wait(4);
+    EXPECT_EQ(TextOf("HammerCount"), "5");
+    EXPECT_EQ(GamePlayer::Balance("hammer"), 5);
+    EXPECT_FALSE(Player::Find("Next"));
+}
+
+TEST_F(Building, HammersGrantedWhileBuildFadesOutKeepItOnTheScreen) {
+    Open(0, 1);
+    player.Hold("Build", 0.1f);
+    Get<BuildingContainer>("BuildingScene").AddHammers(5);
+    player.Wait(2);
+    EXPECT_FALSE(Player::Find("Next"));
+    player.Hold("Build", 1);
+    EXPECT_EQ(TextOf("HammerCount"), "0");
+}
+
+TEST_F(Building, AnAdWhosePurchaseFailsAddsNothingToTheCounter) {
+    WriteResource("Config/Store.json", R"({"$type": "ScriptableStoreManagerConfig", "_items": [
+        "./Items/Coin.json", "./Items/Hammer.json",
+        {"$type": "ScriptableStoreItemConfigImpl", "_id": "ad_hammer",
+         "_costs": [{"_id": "coin", "_amount": 9999}], "_gains": [{"_id": "hammer", "_amount": 5}]}]})");
+    Open(0, 0);
+    player.Click("MoreHammers");
+    player.Wait(4);
+    EXPECT_EQ(TextOf("HammerCount"), "0");
+}
+
+TEST_F(Building, ASecondLoadDropsTheHammersInTheAirAndBuildsTheNewArea) {
+    Open(0, 3);
+    player.Hold("Build", 0.4f);
+    const auto areas = Resources::Load<AreaBuildingConfig>("Config/Areas.json");
+    Get<BuildingScene>("BuildingScene").LoadBuilding(*areas->AreaBuildingInfos().at(1).buildingConfig, 2, 4);
+    player.Wait(2);
+    EXPECT_THAT(Shown(), ElementsAre(0, 4));
+    EXPECT_EQ(Scene::FindComponents<MessageBox>().size(), 1U);
+
+    player.Hold("Build", 2);
+    EXPECT_THAT(Shown(), ElementsAre(2, 4));
+}
+
+TEST_F(Building, OneFillSpillsOverIntoTheNextPartAndACompleteBuildingTakesNone) {
+    Open(1, 9);
+    IBuildingManager& building = Get<BuildingView>("Site").BuildingManager();
+    std::vector<int> filled;
+    const auto handle = building.AddObserver({.OnFilled = [&](int hammers) { filled.push_back(hammers); }});
+    Await(building.Fill(3, false, {}));
+    EXPECT_THAT(Shown(), ElementsAre(2, 2));
+
+    building.Init(CottageCost);
+    Await(building.Fill(1, false, {}));
+    EXPECT_THAT(filled, ElementsAre(1, 2));
+    handle->Dispose();
+}
+
+TEST_F(Building, NextOpensTheLevelThatItWasGiven) {
+    Launch();
+    Navigation::ToBuilding(2);
+    player.WaitForScene("BuildingScene");
+    player.Click("Next");
+    player.WaitForScene("LevelScene");
+    EXPECT_EQ(GamePlayer::CurrentLevel(), 3);
+}
+
+TEST_F(Building, TheListShowsEachAreasStateAndOpensOnlyTheUnlockedOnes) {
+    Start(CottageCost + 25, 3);
+    player.Wait(1);
+    EXPECT_TRUE(Player::Find("areaBuilding1/Done"));
+    EXPECT_FALSE(Player::Find("areaBuilding1/Progress"));
+    EXPECT_EQ(TextOf("areaBuilding2/Percent"), "50%");
+    EXPECT_EQ(TextOf("areaBuilding2/Number"), "Area 2");
+    EXPECT_FALSE(Player::Find("areaBuilding4/Trail"));
+
+    player.Tap("areaBuilding3/Tag");
+    EXPECT_TRUE(Player::Find("areaBuilding3/Lock"));
+    EXPECT_FALSE(Navigation::HasBegun());
+
+    player.Click("areaBuilding2");
+    player.WaitForScene("BuildingScene");
+    EXPECT_THAT(Shown(), ElementsAre(4, 4, 4, 4, 4, 5));
+    EXPECT_EQ(TextOf("HammerCount"), "3");
+}
+
+TEST_F(Building, ADamagedRecordStartsAfreshInsteadOfBreakingTheLaunch) {
+    Launch();
+    Service<Zorvane::IDataManager>().SetText("building_manager_data", R"({"usedHammer": "many")");
+    Launch();
+    TakeExceptions();
+    EXPECT_EQ(Used(), 0);
+}
+
+TEST_F(Building, AnAreaPutIntoASceneShowsItselfFinished) {
+    SceneObject& area = Instantiate(Resources::LoadTemplate("Building/Cottage/Cottage.json"));
+    const SceneObject* roof = area.Find("BuildingItem [roof]/Preview");
+    ASSERT_TRUE(roof);
+    EXPECT_EQ(roof->GetComponentInChildren<FillSpriteItem>()->FillAmount(), 0);
+    EXPECT_TRUE(area.Find("DecorBuildingItem [builder]/Preview"));
+}
+
+}  // namespace
