@@ -1,5 +1,7 @@
 #include "Assets/Scripts/Level/Play/PlayComponents.h"
+#include "Assets/Scripts/Level/Status/PlayerController.h"
 #include "Assets/Scripts/Level/Trigger/KillOnTriggerPlus.h"
+#include "Engine/UI/Text.h"
 #include "Tests/Support/Game/GameTest.h"
 
 using namespace Engine;
@@ -25,6 +27,23 @@ TEST_F(TriggerTest, AnEnemyWearsItsVictimDownOnlyWhileItIsHeld) {
     Advance(3);
     EXPECT_EQ(stain.GetCurrentHp(), 0);
     EXPECT_FALSE(stain.IsReady());
+}
+
+TEST_F(TriggerTest, VictimsShareTheProgressBarAndAHitCountsWithoutOne) {
+    SceneObject& level = OpenLevel(R"({"PlayerController": {}, "children": {
+        "Gate": {"BaseEntity": {}},
+        "Hit": {"BoxCollider": {"size": [1, 1], "isTrigger": true}, "KillOnTriggerPlus": {"_maxHp": 4,
+                "_timeGetDamage": 60, "_useProcessBar": true, "_victim": ["Spared"], "_waitEntities": ["Gate"]}},
+        "Spared": {"KillOnTriggerPlus": {"_maxHp": 4}},
+        "Enemy": {"BoxCollider": {"size": [1, 1]}}}})");
+    Get<BaseEntity>("Gate").Kill();
+    Step(5);
+    EXPECT_EQ(Get<KillOnTriggerPlus>("Hit").GetCurrentHp(), 2);
+    EXPECT_THAT(Logged(LogLevel::Error), testing::Contains(testing::EndsWith("don't have Player Controller!!!")));
+
+    Zorvane::ServiceLocator::Instance().Provide(level.RequireComponent<PlayerController>());
+    Step();
+    EXPECT_THAT(player.WaitFor("ProcessBarStatus").GetComponentInChildren<Text>()->GetText(), testing::HasSubstr("25"));
 }
 
 TEST_F(TriggerTest, FoamGrowsUnderAMovingSpongeUpToItsLimit) {
