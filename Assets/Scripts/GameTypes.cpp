@@ -4,6 +4,7 @@
 #include "Assets/Scripts/Level/Animation/AnimationTypes.h"
 #include "Assets/Scripts/Level/Auto/AutoTypes.h"
 #include "Assets/Scripts/Level/Behaviours/BehaviourTypes.h"
+#include "Assets/Scripts/Level/Cleaning/CleaningTypes.h"
 #include "Assets/Scripts/Level/Common/CommonTypes.h"
 #include "Assets/Scripts/Level/Container/ContainerTypes.h"
 #include "Assets/Scripts/Level/Core/LevelCoreTypes.h"
@@ -91,4 +92,5 @@ void RegisterGameTypes() {
     RegisterWhackAMoleTypes();
     RegisterPaddleTypes();
     RegisterCardTypes();
+    RegisterCleaningTypes();
 }

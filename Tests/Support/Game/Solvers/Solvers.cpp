@@ -6,6 +6,7 @@ namespace {
 
 void AddAll(Solvers& solvers) {
     AddPointerSolvers(solvers);
+    AddCleaningSolvers(solvers);
     AddTouchSolvers(solvers);
     AddSkillSolvers(solvers);
     AddSmallGameSolvers(solvers);

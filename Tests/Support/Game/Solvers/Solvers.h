@@ -17,6 +17,7 @@ using Solvers = std::map<std::string, Solver>;
 Solver FindSolver(const std::string& level);
 
 // One for each file in this folder.
+void AddCleaningSolvers(Solvers& solvers);
 void AddTouchSolvers(Solvers& solvers);
 void AddPointerSolvers(Solvers& solvers);
 void AddSkillSolvers(Solvers& solvers);
