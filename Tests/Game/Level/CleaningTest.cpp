@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "Assets/Scripts/Level/Cleaning/ClearSpriteManager.h"
 #include "Assets/Scripts/Level/Cleaning/TouchAndScratch.h"
 #include "Engine/Content/Json.h"
