@@ -27,7 +27,7 @@ void LogEvent(IAnalyticsManager& manager, const IAnalyticsEvent& analyticsEvent)
 }
 
 void SetUserDaysPlayed(IAnalyticsManager& manager, int days) {
-    manager.SetUserProperty("days_played", std::to_string(days));
+    manager.SetUserProperty(PropertyDaysPlayed, std::to_string(days));
 }
 
 void SetUserMaxLevel(IAnalyticsManager& manager, const std::optional<std::string>& mode, int level) {
@@ -61,22 +61,26 @@ void TrackDialog(IAnalyticsManager& manager, IDialog<>& dialog, const std::strin
 }
 
 void TrackClick(IAnalyticsManager& manager, const std::string& buttonName) {
-    manager.LogEvent("track_click", {{"button", buttonName}});
+    manager.LogEvent(EventTrackClick, {{ParameterButton, buttonName}});
 }
 
 void TrackStore(IAnalyticsManager& manager, const std::string& itemId, int amount, int balance) {
-    manager.LogEvent("track_store", {{"store_result", "add_balance"},
-                                     {"store_item_id", itemId},
-                                     {"store_item_amount", amount},
-                                     {"store_item_balance", balance}});
+    manager.LogEvent(EventTrackStore, {{ParameterStoreResult, "add_balance"},
+                                       {ParameterStoreItemId, itemId},
+                                       {ParameterStoreItemAmount, amount},
+                                       {ParameterStoreItemBalance, balance}});
 }
 
 void TrackAdLoaded(IAnalyticsManager& manager, AdFormat format) {
-    LogEvent(manager, Internal::AnalyticsNames::AdConversion(format, "loaded"));
+    constexpr Internal::AnalyticsNames::ByFormat Names{ConversionAppOpenLoaded, ConversionInterstitialLoaded,
+                                                       ConversionRewardedIntersLoaded, ConversionRewardedLoaded};
+    LogEvent(manager, Names.For(format));
 }
 
 void TrackAdDisplay(IAnalyticsManager& manager, AdFormat format) {
-    LogEvent(manager, Internal::AnalyticsNames::AdConversion(format, "display"));
+    constexpr Internal::AnalyticsNames::ByFormat Names{ConversionAppOpenDisplay, ConversionInterstitialDisplay,
+                                                       ConversionRewardedIntersDisplay, ConversionRewardedDisplay};
+    LogEvent(manager, Names.For(format));
 }
 
 }  // namespace Zorvane::AnalyticsManagerExtensions

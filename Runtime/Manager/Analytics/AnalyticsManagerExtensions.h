@@ -15,6 +15,26 @@ class IDialog;
 
 namespace AnalyticsManagerExtensions {
 
+// The names that these calls write. Reports are built on them, so they do not change.
+inline constexpr const char* PropertyDaysPlayed = "days_played";
+
+inline constexpr const char* ConversionAppOpenLoaded = "conv_app_open_loaded";
+inline constexpr const char* ConversionInterstitialLoaded = "conv_interstitial_loaded";
+inline constexpr const char* ConversionRewardedIntersLoaded = "conv_rewarded_interstitial_loaded";
+inline constexpr const char* ConversionRewardedLoaded = "conv_rewarded_loaded";
+inline constexpr const char* ConversionAppOpenDisplay = "conv_app_open_display";
+inline constexpr const char* ConversionInterstitialDisplay = "conv_interstitial_display";
+inline constexpr const char* ConversionRewardedIntersDisplay = "conv_rewarded_interstitial_display";
+inline constexpr const char* ConversionRewardedDisplay = "conv_rewarded_display";
+
+inline constexpr const char* EventTrackClick = "track_click";
+inline constexpr const char* EventTrackStore = "track_store";
+inline constexpr const char* ParameterButton = "button";
+inline constexpr const char* ParameterStoreResult = "store_result";
+inline constexpr const char* ParameterStoreItemId = "store_item_id";
+inline constexpr const char* ParameterStoreItemAmount = "store_item_amount";
+inline constexpr const char* ParameterStoreItemBalance = "store_item_balance";
+
 /// Ends a scene's screen when its object is destroyed.
 class ScreenTracker : public Engine::Component {
 public:

@@ -6,19 +6,23 @@
 
 namespace Zorvane::Internal::AnalyticsNames {
 
-std::string Of(AdFormat format) {
+const char* ByFormat::For(AdFormat format) const {
     switch (format) {
         case AdFormat::AppOpen:
-            return "app_open";
+            return appOpen;
         case AdFormat::Interstitial:
-            return "interstitial";
+            return interstitial;
         case AdFormat::RewardedInterstitial:
-            return "rewarded_interstitial";
+            return rewardedInterstitial;
         case AdFormat::Rewarded:
-            return "rewarded";
+            return rewarded;
         default:
             throw std::out_of_range(fmt::format("format: {} is not a full-screen one", fmt::underlying(format)));
     }
+}
+
+std::string Of(AdFormat format) {
+    return ByFormat{"app_open", "interstitial", "rewarded_interstitial", "rewarded"}.For(format);
 }
 
 std::string Of(AdResult result) {
@@ -39,10 +43,6 @@ std::string Of(AdResult result) {
             return "failed";
     }
     throw std::out_of_range(fmt::format("result: {} is not an ad result", fmt::underlying(result)));
-}
-
-std::string AdConversion(AdFormat format, std::string_view stage) {
-    return fmt::format("conv_{}_{}", Of(format), stage);
 }
 
 }  // namespace Zorvane::Internal::AnalyticsNames

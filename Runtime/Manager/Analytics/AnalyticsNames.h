@@ -1,17 +1,23 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 #include "Runtime/Manager/Ads/Common/AdEnums.h"
 
 /// The words by which events name ads. A banner format or an unknown value throws.
 namespace Zorvane::Internal::AnalyticsNames {
 
+/// One word or event name for each full-screen format.
+struct ByFormat {
+    const char* For(AdFormat format) const;
+
+    const char* appOpen;
+    const char* interstitial;
+    const char* rewardedInterstitial;
+    const char* rewarded;
+};
+
 std::string Of(AdFormat format);
 std::string Of(AdResult result);
-
-/// The event for one stage of an ad's life, such as "conv_rewarded_loaded".
-std::string AdConversion(AdFormat format, std::string_view stage);
 
 }  // namespace Zorvane::Internal::AnalyticsNames

@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "Runtime/Core/TaskUtils.h"
-#include "Runtime/Manager/Analytics/AnalyticsNames.h"
 #include "Runtime/Manager/Analytics/Trackers/NullTrackers.h"
 #include "Runtime/Manager/Analytics/Trackers/PlacementTrackers.h"
 #include "Runtime/Manager/Analytics/Trackers/PlayTracker.h"
@@ -225,21 +224,23 @@ void BaseAnalyticsManager::ClearAd() {
 }
 
 void BaseAnalyticsManager::TrackAdBegin() {
-    LogAdConversion("logic");
+    LogAdConversion(
+        {"conv_app_open_logic", "conv_interstitial_logic", "conv_rewarded_interstitial_logic", "conv_rewarded_logic"});
 }
 
 void BaseAnalyticsManager::TrackAdEnd(AdResult result, const std::optional<std::string>& message) {
     if (result == AdResult::Completed) {
-        LogAdConversion("completed");
+        LogAdConversion({"conv_app_open_completed", "conv_interstitial_completed",
+                         "conv_rewarded_interstitial_completed", "conv_rewarded_completed"});
     }
     AnalyticsParameters details{{"ad_result", AnalyticsNames::Of(result)}};
     AddText(details, "ad_message", message);
     LogEvent("track_ad", details);
 }
 
-void BaseAnalyticsManager::LogAdConversion(const std::string& stage) {
+void BaseAnalyticsManager::LogAdConversion(const AnalyticsNames::ByFormat& names) {
     if (_currentFullScreenAd) {
-        LogEvent(AnalyticsNames::AdConversion(_currentFullScreenAd->format, stage), {});
+        LogEvent(names.For(_currentFullScreenAd->format), {});
     }
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Engine/Core/Type.h"
+#include "Runtime/Manager/Analytics/AnalyticsNames.h"
 #include "Runtime/Manager/Analytics/IAnalyticsBridge.h"
 #include "Runtime/Manager/Analytics/IAnalyticsManager.h"
 #include "Runtime/Manager/Analytics/Trackers/TrackerListeners.h"
@@ -70,7 +71,7 @@ private:
     void LogCurrentScreen();
     void LogPlay(const std::string& result, const AnalyticsParameters& details);
     void LogPlayConversions(const std::string& result);
-    void LogAdConversion(const std::string& stage);
+    void LogAdConversion(const AnalyticsNames::ByFormat& names);
 
     std::unique_ptr<IAnalyticsBridge> _bridge;
     std::shared_ptr<IConsentManager> _consentManager;

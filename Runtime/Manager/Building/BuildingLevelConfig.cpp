@@ -2,10 +2,10 @@
 
 #include <utility>
 
+#include "Runtime/Manager/Common/ConfigChecks.h"
+#include "Runtime/Manager/Common/Saturate.h"
 #include "Runtime/Manager/Data/JsonUtils.h"
 #include "Runtime/Manager/Entity/IEntityManager.h"
-#include "Runtime/Manager/Item/ConfigChecks.h"
-#include "Runtime/Manager/Item/Saturate.h"
 
 using namespace Engine;
 

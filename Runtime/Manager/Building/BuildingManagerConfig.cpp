@@ -2,8 +2,8 @@
 
 #include "Runtime/Core/MakeInitializer.h"
 #include "Runtime/Manager/Building/BuildingManager.h"
+#include "Runtime/Manager/Common/ConfigChecks.h"
 #include "Runtime/Manager/Data/IDataManager.h"
-#include "Runtime/Manager/Item/ConfigChecks.h"
 
 using namespace Engine;
 

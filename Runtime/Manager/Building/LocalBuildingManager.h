@@ -2,7 +2,7 @@
 
 #include "Engine/Core/Type.h"
 #include "Runtime/Manager/Building/IBuildingManager.h"
-#include "Runtime/Manager/Item/Saturate.h"
+#include "Runtime/Manager/Common/Saturate.h"
 
 namespace Zorvane {
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "Runtime/Manager/Item/Saturate.h"
+#include "Runtime/Manager/Common/Saturate.h"
 
 using namespace Engine;
 

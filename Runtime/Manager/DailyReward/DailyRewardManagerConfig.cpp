@@ -1,9 +1,9 @@
 #include "Runtime/Manager/DailyReward/DailyRewardManagerConfig.h"
 
 #include "Runtime/Core/MakeInitializer.h"
+#include "Runtime/Manager/Common/ConfigChecks.h"
 #include "Runtime/Manager/DailyReward/DailyRewardManager.h"
 #include "Runtime/Manager/Data/IDataManager.h"
-#include "Runtime/Manager/Item/ConfigChecks.h"
 
 using namespace Engine;
 

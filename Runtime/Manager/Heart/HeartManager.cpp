@@ -6,7 +6,7 @@
 #include "Engine/Core/ScopeExit.h"
 #include "Engine/Core/WallClock.h"
 #include "Runtime/Core/TaskUtils.h"
-#include "Runtime/Manager/Item/Saturate.h"
+#include "Runtime/Manager/Common/Saturate.h"
 #include "Runtime/Manager/Trigger/TriggerHelper.h"
 
 using namespace Engine;
@@ -40,9 +40,9 @@ Task<> HeartManager::Initialize() {
     _data = {ClampTimestamp(saved.timestamp), ClampTimestamp(saved.unlimitedTimestamp)};
     _isFull = Balance() >= MaxAmount();
 
-    const auto onBalanceChanged = [this](IStoreItem& item, int /*balance*/, int delta) {
+    const auto onBalanceChanged = [this](IStoreItem& item, int balance, int delta) {
         if (item.Id() == _config->ItemId()) {
-            OnHeartsChanged();
+            OnHeartsChanged(balance - delta);
         } else {
             ExtendUnlimited(item.Id(), delta);
         }
@@ -92,8 +92,9 @@ void HeartManager::Refill() {
     _storeManager->AddBalance(_config->ItemId(), Internal::Saturate(std::min(earned, room)));
 }
 
-void HeartManager::OnHeartsChanged() {
-    const bool wasFull = std::exchange(_isFull, Balance() >= MaxAmount());
+void HeartManager::OnHeartsChanged(int previous) {
+    // When an observer spends a heart at once, that is heard before the change that filled the stock.
+    const bool wasFull = std::exchange(_isFull, Balance() >= MaxAmount()) || previous >= MaxAmount();
     if (wasFull && !_isFull) {
         _data.timestamp = WallClock::Now();
         Save();

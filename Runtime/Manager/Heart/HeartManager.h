@@ -42,7 +42,7 @@ private:
 
     Engine::Task<> Poll();
     void Refill();
-    void OnHeartsChanged();
+    void OnHeartsChanged(int previous);
     void ExtendUnlimited(const std::string& itemId, int delta);
     void Save() { _dataManager->Set(_config->DataKey(), _data); }
 

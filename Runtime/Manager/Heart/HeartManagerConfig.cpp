@@ -1,9 +1,9 @@
 #include "Runtime/Manager/Heart/HeartManagerConfig.h"
 
 #include "Runtime/Core/MakeInitializer.h"
+#include "Runtime/Manager/Common/ConfigChecks.h"
 #include "Runtime/Manager/Data/IDataManager.h"
 #include "Runtime/Manager/Heart/HeartManager.h"
-#include "Runtime/Manager/Item/ConfigChecks.h"
 
 using namespace Engine;
 

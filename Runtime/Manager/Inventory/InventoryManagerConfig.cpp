@@ -1,9 +1,9 @@
 #include "Runtime/Manager/Inventory/InventoryManagerConfig.h"
 
 #include "Runtime/Core/MakeInitializer.h"
+#include "Runtime/Manager/Common/ConfigChecks.h"
 #include "Runtime/Manager/Data/IDataManager.h"
 #include "Runtime/Manager/Inventory/InventoryManager.h"
-#include "Runtime/Manager/Item/ConfigChecks.h"
 
 using namespace Engine;
 

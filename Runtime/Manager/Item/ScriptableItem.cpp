@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "Engine/Content/Codec.h"
-#include "Runtime/Manager/Item/ConfigChecks.h"
+#include "Runtime/Manager/Common/ConfigChecks.h"
 
 using namespace Engine;
 

@@ -4,17 +4,13 @@
 #include <stdexcept>
 #include <utility>
 
+#include "Runtime/Manager/Common/BackendService.h"
 #include "Runtime/Manager/Level/LevelMode.h"
 #include "Runtime/Manager/RemoteConfig/IRemoteConfigManager.h"
 
 using namespace Engine;
 
 namespace Zorvane {
-namespace {
-
-constexpr float RemoteConfigTimeOut = 1;
-
-}  // namespace
 
 void LevelManager::Describe(TypeBuilder<LevelManager>& type) {
     type.Base<ILevelManager>();
@@ -46,7 +42,7 @@ Task<> LevelManager::Initialize() {
 
 Task<> LevelManager::Start() {
     co_await _data->Initialize();
-    co_await _remoteConfigManager->Initialize(RemoteConfigTimeOut);
+    co_await _remoteConfigManager->Initialize(Internal::BackendTimeOut);
     for (const auto& mode : _modes) {
         _data->UnlockLevel(mode->Mode(), std::max(mode->UnlockedLevels(), 0) - 1);
     }

@@ -2,8 +2,8 @@
 
 #include "Runtime/Core/MakeInitializer.h"
 #include "Runtime/Manager/Analytics/IAnalyticsManager.h"
+#include "Runtime/Manager/Common/ConfigChecks.h"
 #include "Runtime/Manager/Data/IDataManager.h"
-#include "Runtime/Manager/Item/ConfigChecks.h"
 #include "Runtime/Manager/Level/LevelManager.h"
 #include "Runtime/Manager/RemoteConfig/IRemoteConfigManager.h"
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "Runtime/Manager/Analytics/AnalyticsManagerExtensions.h"
+#include "Runtime/Manager/Common/BackendService.h"
 #include "Runtime/Manager/Data/IDataManager.h"
 
 using namespace Engine;
@@ -14,7 +15,6 @@ namespace Zorvane {
 namespace {
 
 constexpr auto DataKey = "level_manager_data";
-constexpr float AnalyticsTimeOut = 1;
 
 void CheckIndex(int level) {
     if (level < 0) {
@@ -43,7 +43,7 @@ LevelManagerData::LevelManagerData(std::shared_ptr<IAnalyticsManager> analyticsM
     : _analyticsManager(std::move(analyticsManager)), _dataManager(std::move(dataManager)) {}
 
 Task<> LevelManagerData::Initialize() {
-    co_await WhenAll({_analyticsManager->Initialize(AnalyticsTimeOut), _dataManager->Initialize()});
+    co_await WhenAll({_analyticsManager->Initialize(BackendTimeOut), _dataManager->Initialize()});
     _data = _dataManager->Load(DataKey, Data{});
 }
 

@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "Runtime/EditorSupport/EditorUtils.h"
-#include "Runtime/Manager/Item/ConfigChecks.h"
+#include "Runtime/Manager/Common/ConfigChecks.h"
 
 using namespace Engine;
 

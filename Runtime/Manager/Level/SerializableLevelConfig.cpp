@@ -2,9 +2,9 @@
 
 #include <utility>
 
+#include "Runtime/Manager/Common/ConfigChecks.h"
 #include "Runtime/Manager/Data/JsonUtils.h"
 #include "Runtime/Manager/Entity/IEntityConfig.h"
-#include "Runtime/Manager/Item/ConfigChecks.h"
 #include "Runtime/Manager/Item/SerializableItemBundle.h"
 #include "Runtime/Map/TileManager/NullTileManager.h"
 

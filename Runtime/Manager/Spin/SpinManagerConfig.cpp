@@ -1,8 +1,8 @@
 #include "Runtime/Manager/Spin/SpinManagerConfig.h"
 
 #include "Runtime/Core/MakeInitializer.h"
+#include "Runtime/Manager/Common/ConfigChecks.h"
 #include "Runtime/Manager/Data/IDataManager.h"
-#include "Runtime/Manager/Item/ConfigChecks.h"
 #include "Runtime/Manager/Spin/SpinManager.h"
 
 using namespace Engine;

@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "Runtime/Manager/Item/Saturate.h"
+#include "Runtime/Manager/Common/Saturate.h"
 #include "Runtime/Manager/Store/IStoreManager.h"
 
 namespace Zorvane {

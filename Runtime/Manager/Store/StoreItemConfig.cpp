@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "Runtime/Manager/Item/ConfigChecks.h"
+#include "Runtime/Manager/Common/ConfigChecks.h"
 
 using namespace Engine;
 

@@ -10,15 +10,14 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/ScopeExit.h"
 #include "Runtime/Manager/Analytics/IAnalyticsManager.h"
-#include "Runtime/Manager/Item/Saturate.h"
+#include "Runtime/Manager/Common/BackendService.h"
+#include "Runtime/Manager/Common/Saturate.h"
 #include "Runtime/Manager/Store/StoreItem.h"
 
 using namespace Engine;
 
 namespace Zorvane {
 namespace {
-
-constexpr float AnalyticsTimeOut = 1;
 
 /// An expansion that takes more steps than this is taken for a cycle.
 constexpr std::size_t LongestExpansion = 99;
@@ -71,7 +70,7 @@ Task<> StoreManager::Initialize() {
 }
 
 Task<> StoreManager::Start() {
-    co_await _analyticsManager->Initialize(AnalyticsTimeOut);
+    co_await _analyticsManager->Initialize(Internal::BackendTimeOut);
     co_await _data->Initialize();
 }
 

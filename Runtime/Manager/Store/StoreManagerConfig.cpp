@@ -5,8 +5,8 @@
 
 #include "Runtime/Core/MakeInitializer.h"
 #include "Runtime/Manager/Analytics/IAnalyticsManager.h"
+#include "Runtime/Manager/Common/ConfigChecks.h"
 #include "Runtime/Manager/Data/IDataManager.h"
-#include "Runtime/Manager/Item/ConfigChecks.h"
 #include "Runtime/Manager/Store/StoreManager.h"
 
 using namespace Engine;

@@ -3,16 +3,15 @@
 #include <utility>
 
 #include "Runtime/Manager/Analytics/AnalyticsManagerExtensions.h"
+#include "Runtime/Manager/Common/BackendService.h"
+#include "Runtime/Manager/Common/Saturate.h"
 #include "Runtime/Manager/Data/IDataManager.h"
-#include "Runtime/Manager/Item/Saturate.h"
 
 using namespace Engine;
 using Zorvane::Internal::Saturate;
 
 namespace Zorvane {
 namespace {
-
-constexpr float AnalyticsTimeOut = 1;
 
 /// Answers the new total.
 int Accumulate(std::optional<ItemAmounts>& totals, const std::string& id, std::int64_t amount) {
@@ -38,7 +37,7 @@ StoreManagerData::StoreManagerData(std::shared_ptr<IAnalyticsManager> analyticsM
       _defaultBalances(std::move(defaultBalances)) {}
 
 Task<> StoreManagerData::Initialize() {
-    co_await _analyticsManager->Initialize(AnalyticsTimeOut);
+    co_await _analyticsManager->Initialize(Internal::BackendTimeOut);
     co_await _dataManager->Initialize();
     _data = _dataManager->Load(_dataKey,
                                Data{.balances = _defaultBalances, .sources = ItemAmounts(), .sinks = ItemAmounts()});

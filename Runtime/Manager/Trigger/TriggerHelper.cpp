@@ -4,7 +4,7 @@
 #include <ctime>
 
 #include "Engine/Core/WallClock.h"
-#include "Runtime/Manager/Item/Saturate.h"
+#include "Runtime/Manager/Common/Saturate.h"
 
 using namespace Engine;
 

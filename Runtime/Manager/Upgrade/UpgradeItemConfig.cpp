@@ -1,6 +1,6 @@
 #include "Runtime/Manager/Upgrade/UpgradeItemConfig.h"
 
-#include "Runtime/Manager/Item/ConfigChecks.h"
+#include "Runtime/Manager/Common/ConfigChecks.h"
 
 using namespace Engine;
 

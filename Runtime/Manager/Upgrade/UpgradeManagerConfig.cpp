@@ -1,8 +1,8 @@
 #include "Runtime/Manager/Upgrade/UpgradeManagerConfig.h"
 
 #include "Runtime/Core/MakeInitializer.h"
+#include "Runtime/Manager/Common/ConfigChecks.h"
 #include "Runtime/Manager/Data/IDataManager.h"
-#include "Runtime/Manager/Item/ConfigChecks.h"
 #include "Runtime/Manager/Upgrade/UpgradeManager.h"
 
 using namespace Engine;

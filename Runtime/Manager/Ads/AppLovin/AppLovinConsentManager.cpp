@@ -1,6 +1,7 @@
 #include "Runtime/Manager/Ads/AppLovin/AppLovinConsentManager.h"
 
 #include "Platform/Ads/MaxSdk.h"
+#include "Runtime/Core/MakeInitializer.h"
 
 namespace Zorvane {
 
@@ -28,8 +29,7 @@ Engine::Task<> AppLovinConsentManager::Initialize() {
 
 std::unique_ptr<IServiceInitializer> Internal::ScriptableAppLovinConsentManagerConfig::CreateInitializer(
     const Services& services) {
-    const auto manager = std::make_shared<AppLovinConsentManager>(services.at(0).As<IAppLovinInitializer>());
-    return std::make_unique<ServiceInitializer>(manager, [manager] { return manager->Initialize(); });
+    return MakeInitializer<AppLovinConsentManager>(services.at(0).As<IAppLovinInitializer>());
 }
 
 }  // namespace Zorvane

@@ -7,6 +7,7 @@
 #include "Engine/Content/Codec.h"
 #include "Runtime/Manager/Analytics/MultiAnalyticsManager.h"
 #include "Runtime/Manager/Common/BackendService.h"
+#include "Runtime/Manager/Common/ConfigChecks.h"
 
 using namespace Engine;
 
@@ -37,9 +38,7 @@ void ScriptableMultiAnalyticsManagerConfig::Describe(TypeBuilder<ScriptableMulti
 }
 
 void ScriptableMultiAnalyticsManagerConfig::Validate() const {
-    if (std::ranges::count(_configs, nullptr) > 0) {
-        throw std::invalid_argument("_configs holds a null");
-    }
+    RequireElements(_configs, "_configs");
 }
 
 ServiceTypes ScriptableMultiAnalyticsManagerConfig::DependentServices() const {

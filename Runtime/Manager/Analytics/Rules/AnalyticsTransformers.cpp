@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "Engine/Core/Math.h"
 #include "Engine/Core/Parse.h"
+#include "Runtime/Manager/Common/Saturate.h"
 
 using namespace Engine;
 
@@ -84,7 +84,7 @@ bool AnalyticsTransformerAddValue::TransformProperty(std::string& key, std::stri
 }
 
 int AnalyticsTransformerAddValue::Shift(int number) const {
-    return Math::TruncateToInt(static_cast<double>(number) + _value);
+    return Saturate(std::int64_t{number} + _value);
 }
 
 }  // namespace Zorvane::Internal

@@ -1,7 +1,6 @@
-#include <cstdlib>
-
 #include "Runtime/Manager/DailyReward/IDailyRewardManager.h"
 #include "Tests/Runtime/Manager/Store/EconomyTest.h"
+#include "Tests/Runtime/Manager/Trigger/SummerTimeZone.h"
 
 using namespace Engine;
 using namespace Zorvane;
@@ -11,23 +10,10 @@ namespace {
 
 constexpr int Hour = 3600;
 constexpr int Day = 24 * Hour;
-
-// Local midnights in the tests' zone, which is UTC+1 in winter and UTC+2 in summer.
-constexpr std::int64_t NewYear = 1'767'222'000;       // 1 January 2026
-constexpr std::int64_t SpringChange = 1'774'738'800;  // 29 March 2026, a day of 23 hours
-constexpr std::int64_t AutumnChange = 1'792'879'200;  // 25 October 2026, a day of 25 hours
+constexpr std::int64_t NewYear = SummerTimeZone::NewYear;
 
 class DailyRewardManagerTest : public EconomyTest {
 protected:
-    DailyRewardManagerTest() {
-        if (const char* zone = std::getenv("TZ")) {
-            _zone = zone;
-        }
-        setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);
-    }
-
-    ~DailyRewardManagerTest() override { _zone ? setenv("TZ", _zone->c_str(), 1) : unsetenv("TZ"); }
-
     void OpenAt(std::int64_t time) {
         RestartAt(time);
         StartEconomy(PlainStore, {Config(R"({"$type": "ScriptableDailyRewardManagerConfig",
@@ -43,7 +29,7 @@ protected:
     }
 
 private:
-    std::optional<std::string> _zone;
+    SummerTimeZone _zone;
 };
 
 TEST_F(DailyRewardManagerTest, ClaimsCycleThroughTheItemsOneADayAcrossRestarts) {
@@ -73,7 +59,8 @@ TEST_F(DailyRewardManagerTest, TheGateOpensAtLocalMidnightAndNotForAClockSetBack
 }
 
 TEST_F(DailyRewardManagerTest, ADayOfDaylightSavingChangeStillEndsAtMidnight) {
-    for (const auto& [midnight, hours] : {std::pair(SpringChange, 23), std::pair(AutumnChange, 25)}) {
+    for (const auto& [midnight, hours] :
+         {std::pair(SummerTimeZone::SpringChange, 23), std::pair(SummerTimeZone::AutumnChange, 25)}) {
         OpenAt(midnight);
         Rewards().Claim();
         EXPECT_EQ(Rewards().RemainingTime(), Day) << "the estimate keeps the present offset";

@@ -1,5 +1,6 @@
 #include "Runtime/Manager/Heart/IHeartManager.h"
 #include "Tests/Runtime/Manager/Store/EconomyTest.h"
+#include "Tests/Runtime/Manager/Trigger/SummerTimeZone.h"
 
 using namespace Engine;
 using namespace Zorvane;
@@ -67,6 +68,29 @@ TEST_F(HeartManagerTest, AnObserverMayReadTheHeartsDuringARefill) {
     WallClock::Set(StartTime + 90'000);
     EXPECT_EQ(Hearts().Amount(), 5);
     EXPECT_THAT(seen, ElementsAre(Pair(3, 1600), Pair(5, 0)));
+}
+
+TEST_F(HeartManagerTest, AHeartSpentTheMomentTheStockIsFullStartsTheClockAfresh) {
+    OpenAt(StartTime);
+    Store().AddBalance("heart", -1);
+    const auto spendWhenFull = [](int balance, int) {
+        if (balance == 5) {
+            Store().AddBalance("heart", -1);
+        }
+    };
+    const auto handle = Store().GetItem("heart")->AddObserver({.OnBalanceChanged = spendWhenFull});
+    WallClock::Set(StartTime + 90'000);
+    EXPECT_EQ(State(), std::pair(4, 1800));
+}
+
+TEST_F(HeartManagerTest, MidnightAndADaylightSavingChangeDoNotMoveTheNextHeart) {
+    const SummerTimeZone zone;
+    for (const std::int64_t moment : SummerTimeZone::Turns) {
+        OpenAt(moment - 60);
+        Store().AddBalance("heart", -1);
+        OpenAt(moment + 60);
+        EXPECT_EQ(State(), std::pair(4, 1680)) << moment;
+    }
 }
 
 TEST_F(HeartManagerTest, UnlimitedTimeAddsUpAndIsNotShortenedBySpending) {

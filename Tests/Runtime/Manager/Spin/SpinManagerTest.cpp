@@ -2,6 +2,7 @@
 
 #include "Runtime/Manager/Spin/ISpinManager.h"
 #include "Tests/Runtime/Manager/Store/EconomyTest.h"
+#include "Tests/Runtime/Manager/Trigger/SummerTimeZone.h"
 
 using namespace Engine;
 using namespace Zorvane;
@@ -45,6 +46,16 @@ TEST_F(SpinManagerTest, ASpinIsFreeOncePerIntervalAndOtherwiseCostsATicket) {
     EXPECT_FALSE(SpinManagerExtensions::CanSpin(Wheel()));
     WallClock::Set(StartTime + 600);
     EXPECT_TRUE(SpinManagerExtensions::CanSpin(Wheel()));
+}
+
+TEST_F(SpinManagerTest, MidnightAndADaylightSavingChangeDoNotMoveTheFreeSpin) {
+    const SummerTimeZone zone;
+    for (const std::int64_t moment : SummerTimeZone::Turns) {
+        OpenAt(moment - 60);
+        EXPECT_TRUE(Wheel().Spin({0}).Success()) << moment;
+        OpenAt(moment + 60);
+        EXPECT_EQ(Wheel().RemainingFreeSpinTime(), 480) << moment;
+    }
 }
 
 TEST_F(SpinManagerTest, SlotsWinByWeightAndABadListCostsNothing) {

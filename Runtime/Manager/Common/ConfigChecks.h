@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-/// What the `Validate` of an economy configuration asks of its fields. `name` is the field's, for the message.
+/// What the `Validate` of a configuration asset asks of its fields. `name` is the field's, for the message.
 namespace Zorvane::Internal {
 
 inline void RequireField(const std::string& text, const std::string& name) {
