@@ -2,11 +2,12 @@
 
 #include "Engine/Physics/Collider.h"
 #include "Engine/Physics/Rigidbody.h"
+#include "Engine/Physics/Physics3D.h"
 
 namespace Engine {
 
 void RegisterPhysicsTypes() {
-    Type::Register<BoxCollider, CircleCollider, PolygonCollider, Rigidbody>();
+    Type::Register<BoxCollider, CircleCollider, PolygonCollider, Rigidbody, Rigidbody3D>();
 }
 
 }  // namespace Engine

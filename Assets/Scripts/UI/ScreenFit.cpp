@@ -12,15 +12,6 @@ void MyCamera::Describe(TypeBuilder<MyCamera>& type) {
     type.Base<Component>().Field("unitsSize", &MyCamera::unitsSize).Field("constraint", &MyCamera::constraint);
 }
 
-void MyCamera::OnCreated() {
-    if (App::Utils::GetDeviceType() == App::ENUM_Device_Type::Phone) {
-        auto& viewport = Owner().AddComponent<ViewportHandler>();
-        viewport.SetUnitsSize(unitsSize);
-        viewport.SetConstraint(constraint);
-        Fit();
-    }
-}
-
 void MyCamera::OnUpdate() {
     if (_fittedScreen != Screen::Current().size) {
         Fit();
@@ -29,13 +20,17 @@ void MyCamera::OnUpdate() {
 
 void MyCamera::Fit() {
     _fittedScreen = Screen::Current().size;
-    if (auto* viewport = GetComponent<ViewportHandler>()) {
-        // A window can be given any shape, and a squat one must still show the whole height, as the canvases do.
-        constexpr float DesignHalfHeight = Screen::DesignSize.y / Screen::PixelsPerUnit / 2;
-        viewport->ComputeResolution();
-        Camera& camera = RequireComponent<Camera>();
-        camera.SetOrthographicSize(std::max(camera.OrthographicSize(), DesignHalfHeight));
+    if (!GetComponent<ViewportHandler>() && App::Utils::GetDeviceType() == App::ENUM_Device_Type::Tablet) {
+        return;
     }
+    auto& viewport = Owner().GetOrAddComponent<ViewportHandler>();
+    viewport.SetUnitsSize(unitsSize);
+    viewport.SetConstraint(constraint);
+
+    // A window can be given any shape, and a squat one must still show the whole height, as the canvases do.
+    constexpr float DesignHalfHeight = Screen::DesignSize.y / Screen::PixelsPerUnit / 2;
+    Camera& camera = RequireComponent<Camera>();
+    camera.SetOrthographicSize(std::max(camera.OrthographicSize(), DesignHalfHeight));
 }
 
 void MyCanvas::OnCreated() {

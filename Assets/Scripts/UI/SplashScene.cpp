@@ -55,31 +55,32 @@ void SplashScene::AnimateLoadingText() {
 Task<> SplashScene::Launch(std::function<Task<>()> loader) {
     try {
         co_await ServiceUtils::Initialize(_config);
+        ServiceLocator::Instance().ResolveInjection(*this);
+        _adsManager->SetAdVisible(AdFormat::Collapsible, false);
+        AnalyticsManagerExtensions::TrackScene(*_analyticsManager, *this, "splash_scene");
+        co_await loader();
     } catch (...) {
-        _loadingText->Owner().SetActive(false);
-        _failureNotice->SetActive(true);
+        if (!IsDestroyed()) {
+            _loadingText->Owner().SetActive(false);
+            _failureNotice->SetActive(true);
+        }
         throw;
     }
-    ServiceLocator::Instance().ResolveInjection(*this);
-    _adsManager->SetAdVisible(AdFormat::Collapsible, false);
-    AnalyticsManagerExtensions::TrackScene(*_analyticsManager, *this, "splash_scene");
-    co_await loader();
 }
 
 Task<> SplashScene::LoadByDefault() {
     co_await AdsManagerExtensions::WaitForLoad(*_adsManager, AdFormat::AppOpen, AppOpenAdWait);
     co_await AdsManagerExtensions::ShowAppOpenAd(*_adsManager, AdPlacementId::AppOpenSplash);
     _loadingText->Owner().SetActive(false);
-    LetPlay();
+    co_await LetPlay();
 }
 
-void SplashScene::LetPlay() {
+Task<> SplashScene::LetPlay() {
     SettingsStore& settings = SettingsStore::Current();
     const int launch = settings.GetInt(LaunchCounterKey, 1);
     settings.SetInt(LaunchCounterKey, Math::TruncateToInt(launch + 1.0));
     if (launch == 1) {
-        SceneManagerExtensions::LoadScene<LevelScene>(*_sceneManager, "LevelScene");
-    } else {
-        SceneManagerExtensions::LoadScene<MenuScene>(*_sceneManager, "MenuScene");
+        return SceneManagerExtensions::LoadScene<LevelScene>(*_sceneManager, "LevelScene");
     }
+    return SceneManagerExtensions::LoadScene<MenuScene>(*_sceneManager, "MenuScene");
 }

@@ -28,7 +28,7 @@ public:
     static void Describe(Engine::TypeBuilder<SplashScene>& type);
 
     /// Counts the launch, and leaves.
-    void LetPlay();
+    Engine::Task<> LetPlay();
 
 private:
     void OnCreated() override;

@@ -62,6 +62,9 @@ Tween RiseBalance(Text& textTarget, std::string firstChar, float oldValue, float
     const auto show = [&textTarget, firstChar = std::move(firstChar)](float value) {
         textTarget.SetText(fmt::format("{0}{1}", firstChar, Math::TruncateToInt(value)));
     };
+    if (delay <= 0) {
+        show(duration > 0 ? oldValue : newValue);
+    }
     return Tweens::Counter(textTarget, oldValue, newValue, duration, show).SetEase(Ease::Linear).SetDelay(delay);
 }
 

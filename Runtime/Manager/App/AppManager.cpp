@@ -5,6 +5,7 @@
 #include "Engine/Core/WallClock.h"
 #include "Runtime/Manager/Analytics/AnalyticsManagerExtensions.h"
 #include "Runtime/Manager/Common/BackendService.h"
+#include "Runtime/Core/MakeInitializer.h"
 
 using namespace Engine;
 
@@ -64,9 +65,7 @@ ServiceTypes AppManagerConfig::DependentServices() const {
 }
 
 std::unique_ptr<IServiceInitializer> AppManagerConfig::CreateInitializer(const Services& services) {
-    const auto manager =
-        std::make_shared<AppManager>(services.at(0).As<IAnalyticsManager>(), services.at(1).As<IDataManager>());
-    return std::make_unique<ServiceInitializer>(manager, [manager] { return manager->Initialize(); });
+    return MakeInitializer<AppManager>(services.at(0).As<IAnalyticsManager>(), services.at(1).As<IDataManager>());
 }
 
 }  // namespace Internal

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "Runtime/Manager/Audio/AudioManager.h"
+#include "Runtime/Core/MakeInitializer.h"
 
 using namespace Engine;
 
@@ -40,8 +41,7 @@ ServiceTypes ScriptableAudioManagerConfigImpl::DependentServices() const {
 }
 
 std::unique_ptr<IServiceInitializer> ScriptableAudioManagerConfigImpl::CreateInitializer(const Services& services) {
-    const auto manager = std::make_shared<AudioManager>(services.at(0).As<IDataManager>(), *this);
-    return std::make_unique<ServiceInitializer>(manager, [manager] { return manager->Initialize(); });
+    return MakeInitializer<AudioManager>(services.at(0).As<IDataManager>(), *this);
 }
 
 AudioInfos ScriptableAudioManagerConfigImpl::Infos() const {

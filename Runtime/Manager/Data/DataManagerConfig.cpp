@@ -2,6 +2,7 @@
 
 #include "Runtime/Manager/Data/JsonDataManager.h"
 #include "Runtime/Manager/Platform/IPlatformManager.h"
+#include "Runtime/Core/MakeInitializer.h"
 
 namespace Zorvane::Internal {
 
@@ -14,8 +15,7 @@ const Engine::Type& ScriptableDataManagerConfig::Service() const {
 }
 
 std::unique_ptr<IServiceInitializer> ScriptableJsonDataManagerConfig::CreateInitializer(const Services&) {
-    const auto manager = std::make_shared<JsonDataManager>();
-    return std::make_unique<ServiceInitializer>(manager, [manager] { return manager->Initialize(); });
+    return MakeInitializer<JsonDataManager>();
 }
 
 ServiceTypes ScriptableCrazyGamesDataManagerConfig::DependentServices() const {
@@ -24,10 +24,6 @@ ServiceTypes ScriptableCrazyGamesDataManagerConfig::DependentServices() const {
 
 std::vector<std::string> ScriptableCrazyGamesDataManagerConfig::MissingPackages() const {
     return {"com.zorvane.crazygames"};
-}
-
-std::unique_ptr<IServiceInitializer> ScriptableCrazyGamesDataManagerConfig::CreateInitializer(const Services&) {
-    return std::make_unique<NullServiceInitializer>(MissingPackages());
 }
 
 }  // namespace Zorvane::Internal

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Runtime/Core/ServiceConfig.h"
+#include "Runtime/Manager/Common/MissingPackageConfig.h"
 
 namespace Zorvane::Internal {
 
@@ -18,11 +19,10 @@ public:
 };
 
 /// Persistence on the CrazyGames web portal, whose package this build lacks.
-class ScriptableCrazyGamesDataManagerConfig final : public ScriptableDataManagerConfig {
+class ScriptableCrazyGamesDataManagerConfig final : public MissingPackageConfig<ScriptableDataManagerConfig> {
 public:
     ServiceTypes DependentServices() const override;
     std::vector<std::string> MissingPackages() const override;
-    std::unique_ptr<IServiceInitializer> CreateInitializer(const Services& services) override;
 };
 
 }  // namespace Zorvane::Internal

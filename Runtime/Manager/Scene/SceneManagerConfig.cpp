@@ -40,8 +40,4 @@ std::unique_ptr<IServiceInitializer> ScriptableSceneManagerConfigImpl::CreateIni
         services.at(0).As<ICanvasManager>(), services.at(1).As<IDialogManager>(), transition));
 }
 
-std::unique_ptr<IServiceInitializer> ScriptableAddressableSceneManagerConfig::CreateInitializer(const Services&) {
-    return std::make_unique<NullServiceInitializer>(MissingPackages());
-}
-
 }  // namespace Zorvane::Internal

@@ -3,6 +3,7 @@
 #include "Runtime/Core/ServiceConfig.h"
 #include "Runtime/Manager/Scene/ISceneManager.h"
 #include "Runtime/Manager/Scene/ISceneTransition.h"
+#include "Runtime/Manager/Common/MissingPackageConfig.h"
 
 namespace Zorvane::Internal {
 
@@ -46,10 +47,9 @@ private:
 };
 
 /// Scenes from addressable assets, whose package this build lacks.
-class ScriptableAddressableSceneManagerConfig final : public ScriptableSceneManagerConfig {
+class ScriptableAddressableSceneManagerConfig final : public MissingPackageConfig<ScriptableSceneManagerConfig> {
 public:
     std::vector<std::string> MissingPackages() const override { return {"com.zorvane.addressables"}; }
-    std::unique_ptr<IServiceInitializer> CreateInitializer(const Services& services) override;
 };
 
 }  // namespace Zorvane::Internal

@@ -1,5 +1,7 @@
 #include "Runtime/Manager/Vibration/VibrationManager.h"
 
+#include "Runtime/Core/MakeInitializer.h"
+
 using namespace Engine;
 
 namespace Zorvane {
@@ -42,9 +44,7 @@ void VibrationManager::Vibrate(float duration, int amplitude) {
 }
 
 std::unique_ptr<IServiceInitializer> Internal::VibrationManagerConfig::CreateInitializer(const Services& services) {
-    const auto manager =
-        std::make_shared<VibrationManager>(services.at(0).As<IDataManager>(), services.at(1).As<IPlatformManager>());
-    return std::make_unique<ServiceInitializer>(manager, [manager] { return manager->Initialize(); });
+    return MakeInitializer<VibrationManager>(services.at(0).As<IDataManager>(), services.at(1).As<IPlatformManager>());
 }
 
 }  // namespace Zorvane

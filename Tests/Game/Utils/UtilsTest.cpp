@@ -55,6 +55,7 @@ TEST_F(UtilsTest, ABalanceCountsUpAndAMoveFollowsItsTarget) {
     SceneObject& bee = SceneObject::Create("Bee");
     SceneObject& flower = SceneObject::Create("Flower");
     RiseBalance(text, "+", 0, 101, 1);
+    EXPECT_EQ(text.GetText(), "+0");
     DOMoveInTargetLocalSpace(bee, flower, {0, 1, 0}, 1);
     Advance(0.5f);
     EXPECT_EQ(text.GetText(), "+50");

@@ -47,6 +47,12 @@ struct Baker : Component {
 
 struct Apprentice : Baker {};
 
+struct Glutton {
+    static void Describe(TypeBuilder<Glutton>& type) { type.Inject(&Glutton::oven).Inject(&Glutton::oven, "spare"); }
+
+    Ref<IOven> oven;
+};
+
 using ServiceLocatorTest = RuntimeTest;
 
 TEST_F(ServiceLocatorTest, ALaterServiceTakesOnlyTheNamesItShares) {
@@ -88,6 +94,13 @@ TEST_F(ServiceLocatorTest, ASceneComponentIsInjectedAndLeavesTheLocatorWithItsSc
 
     Await(Scene::Load("Street"));
     EXPECT_FALSE(ServiceLocator::Instance().TryResolve<Baker>());
+}
+
+TEST_F(ServiceLocatorTest, AMemberThatIsMarkedTwiceIsAnErrorAndNothingIsInjected) {
+    ServiceLocator::Instance().Provide(std::make_shared<GasOven>());
+    Glutton glutton;
+    EXPECT_THAT([&] { ServiceLocator::Instance().ResolveInjection(glutton); }, ThrowsWith("Multiple inject attributes"));
+    EXPECT_FALSE(glutton.oven);
 }
 
 template <char Letter>
@@ -150,6 +163,15 @@ TEST_F(StartUpTest, AnyFailureRegistersNothing) {
     EXPECT_EQ(built, "AB") << "only the last list gets as far as building";
     EXPECT_THAT([] { Internal::NullServiceInitializer({"one", "two"}).Instance(); },
                 ThrowsWith("Missing packages: one,two"));
+}
+
+TEST_F(StartUpTest, AFailedStartWaitsForTheOthersAndTheFirstInBuildOrderIsReported) {
+    const auto failLater = []() -> Task<> {
+        co_await TaskUtils::WaitForSeconds(1);
+        throw std::runtime_error("slow");
+    };
+    const auto failAtOnce = []() -> Task<> { throw std::runtime_error("quick"); };
+    EXPECT_THAT([&] { StartServices({Make<'A'>({}, failLater), Make<'B'>({}, failAtOnce)}); }, ThrowsWith("slow"));
 }
 
 }  // namespace

@@ -31,7 +31,8 @@ public:
 
 private:
     void OnCreated() override;
-    void OnFirstFrame() override { UpdateDisplay(); }
+    /// By now the ad layers have been created too, and nothing has been drawn yet.
+    void OnEnabled() override { UpdateDisplay(); }
     void OnDestroyed() override;
 
     Engine::Ref<Zorvane::BannerAdLayer> _bannerAdLayer;

@@ -8,6 +8,8 @@
 #include "Runtime/Manager/Entity/IEntityConfig.h"
 #include "Runtime/Manager/Schedule/ScheduleManager.h"
 #include "Tests/Support/Runtime/RuntimeTest.h"
+#include "Runtime/Manager/Entity/Activity/Physics2DActivity.h"
+#include "Runtime/Manager/Entity/Activity/PhysicsActivity.h"
 
 using namespace Engine;
 using namespace Zorvane;
@@ -188,6 +190,23 @@ TEST_F(EntityManagerTest, TheCameraFollowsItsTargetWithinTheBoard) {
     EXPECT_THAT(follow({50, 50}), IsNear(Vector2(1, 1)));
     activity.ClearBoundary();
     EXPECT_THAT(follow({50, 50}), IsNear(Vector2(50, 50)));
+}
+
+TEST_F(EntityManagerTest, BodiesFallInTheWorldsTimeAndEachActivityMovesOnlyItsOwnKind) {
+    Physics::SetAutoSimulation(false);
+    const SceneObject& disc = Spawn(R"({"Rigidbody": {}, "CircleCollider": {}})");
+    const SceneObject& ball = Spawn(R"({"Rigidbody3D": {"velocity": [0, 0, 2]}})");
+    Advance(1);
+    EXPECT_THAT(ball.Position(), IsNear(Vector3(0)));
+
+    world->AddActivity(std::make_shared<PhysicsActivity>());
+    world->ProcessUpdate(1);
+    EXPECT_THAT(ball.Position(), IsNear(Vector3(0, -9.81f / 2, 2)));
+    EXPECT_THAT(disc.Position(), IsNear(Vector3(0)));
+
+    world->AddActivity(std::make_shared<Physics2DActivity>());
+    world->ProcessUpdate(1);
+    EXPECT_NEAR(disc.Position().y, -9.81f / 2, 0.2f);
 }
 
 }  // namespace
