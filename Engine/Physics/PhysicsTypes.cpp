@@ -1,8 +1,8 @@
 #include "Engine/Physics/PhysicsTypes.h"
 
 #include "Engine/Physics/Collider.h"
-#include "Engine/Physics/Rigidbody.h"
 #include "Engine/Physics/Physics3D.h"
+#include "Engine/Physics/Rigidbody.h"
 
 namespace Engine {
 

@@ -3,9 +3,9 @@
 #include <utility>
 
 #include "Engine/Core/WallClock.h"
+#include "Runtime/Core/MakeInitializer.h"
 #include "Runtime/Manager/Analytics/AnalyticsManagerExtensions.h"
 #include "Runtime/Manager/Common/BackendService.h"
-#include "Runtime/Core/MakeInitializer.h"
 
 using namespace Engine;
 

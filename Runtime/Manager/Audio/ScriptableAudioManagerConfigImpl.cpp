@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "Runtime/Manager/Audio/AudioManager.h"
 #include "Runtime/Core/MakeInitializer.h"
+#include "Runtime/Manager/Audio/AudioManager.h"
 
 using namespace Engine;
 

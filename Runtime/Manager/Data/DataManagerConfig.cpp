@@ -1,8 +1,8 @@
 #include "Runtime/Manager/Data/DataManagerConfig.h"
 
+#include "Runtime/Core/MakeInitializer.h"
 #include "Runtime/Manager/Data/JsonDataManager.h"
 #include "Runtime/Manager/Platform/IPlatformManager.h"
-#include "Runtime/Core/MakeInitializer.h"
 
 namespace Zorvane::Internal {
 

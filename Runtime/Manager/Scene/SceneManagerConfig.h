@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Runtime/Core/ServiceConfig.h"
+#include "Runtime/Manager/Common/MissingPackageConfig.h"
 #include "Runtime/Manager/Scene/ISceneManager.h"
 #include "Runtime/Manager/Scene/ISceneTransition.h"
-#include "Runtime/Manager/Common/MissingPackageConfig.h"
 
 namespace Zorvane::Internal {
 

@@ -30,7 +30,8 @@ protected:
         WriteResource("Empty.json", "{}");
         WriteResource("Config/LevelList.json", R"({"$type": "GameConfigs", "gameList": [
             {"path": "Empty"}, {"path": "Empty"}, {"path": "Empty"}, {"path": "Empty"}, {"path": "Empty"}]})");
-        WriteResource("Config/Log.json", R"({"$type": "ScriptableEngineLogManagerConfig", "_isStackTraceEnabled": false})");
+        WriteResource("Config/Log.json",
+                      R"({"$type": "ScriptableEngineLogManagerConfig", "_isStackTraceEnabled": false})");
         SettingsStore::Current().SetInt("session_data_plumwick", 2);
     }
 

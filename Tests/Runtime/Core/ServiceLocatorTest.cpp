@@ -99,7 +99,8 @@ TEST_F(ServiceLocatorTest, ASceneComponentIsInjectedAndLeavesTheLocatorWithItsSc
 TEST_F(ServiceLocatorTest, AMemberThatIsMarkedTwiceIsAnErrorAndNothingIsInjected) {
     ServiceLocator::Instance().Provide(std::make_shared<GasOven>());
     Glutton glutton;
-    EXPECT_THAT([&] { ServiceLocator::Instance().ResolveInjection(glutton); }, ThrowsWith("Multiple inject attributes"));
+    EXPECT_THAT([&] { ServiceLocator::Instance().ResolveInjection(glutton); },
+                ThrowsWith("Multiple inject attributes"));
     EXPECT_FALSE(glutton.oven);
 }
 

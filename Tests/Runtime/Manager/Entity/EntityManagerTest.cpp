@@ -1,6 +1,8 @@
 #include "Engine/Core/Screen.h"
 #include "Engine/Render/Camera.h"
 #include "Runtime/Manager/Entity/Activity/CameraActivity.h"
+#include "Runtime/Manager/Entity/Activity/Physics2DActivity.h"
+#include "Runtime/Manager/Entity/Activity/PhysicsActivity.h"
 #include "Runtime/Manager/Entity/Activity/ScheduleActivity.h"
 #include "Runtime/Manager/Entity/Activity/UpdateActivity.h"
 #include "Runtime/Manager/Entity/EntityManager.h"
@@ -8,8 +10,6 @@
 #include "Runtime/Manager/Entity/IEntityConfig.h"
 #include "Runtime/Manager/Schedule/ScheduleManager.h"
 #include "Tests/Support/Runtime/RuntimeTest.h"
-#include "Runtime/Manager/Entity/Activity/Physics2DActivity.h"
-#include "Runtime/Manager/Entity/Activity/PhysicsActivity.h"
 
 using namespace Engine;
 using namespace Zorvane;
