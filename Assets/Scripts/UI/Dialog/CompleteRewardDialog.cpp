@@ -74,6 +74,19 @@ void CompleteRewardDialog::OnCreated() {
     _adsText->SetText(fmt::format("GET <color=#FFED00>X{0}</color>", Multiplier));
 }
 
+void CompleteRewardDialog::OnDestroyed() {
+    for (const auto& [itemId, amount] : _unpaid) {
+        if (amount != 0) {
+            Pay(itemId, amount);
+        }
+    }
+}
+
+void CompleteRewardDialog::Pay(const std::string& itemId, int amount) {
+    _unpaid.at(itemId) -= amount;
+    _storeManager->AddBalance(itemId, amount);
+}
+
 void CompleteRewardDialog::SetRewardedCoin(int amount) {
     _rewardCoin = amount;
     ShowAmount(amount, *_coinText, _coinLayers);
@@ -128,12 +141,11 @@ Task<> CompleteRewardDialog::AnimationItemEffect(int amount, std::string itemId)
         co_return;
     }
     const bool isCoin = itemId == StoreItemId::Coin;
+    _unpaid[itemId] = amount;
     int iconsLeft = IconCount;
     const auto land = [&] {
-        const int part = amount / iconsLeft--;
-        amount -= part;
-        _storeManager->AddBalance(itemId, part);
         if (!IsDestroyed()) {
+            Pay(itemId, _unpaid[itemId] / iconsLeft--);
             _coinViewEffect->PlayAnimation();
             _hammerViewEffect->PlayAnimation();
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,6 +39,9 @@ private:
     using Objects = std::vector<Engine::Ref<Engine::SceneObject>>;
 
     void OnCreated() override;
+    /// Pays what is still in the air, so that quitting the game or leaving the scene loses nothing.
+    void OnDestroyed() override;
+    void Pay(const std::string& itemId, int amount);
     bool TryLock() { return IsActive() && !std::exchange(_isLocked, true); }
     Engine::Task<> HideAfter(std::vector<Engine::Task<>> flights, Zorvane::DialogResult result);
 
@@ -68,4 +72,5 @@ private:
     bool _isLocked = false;  ///< A claim or an ad is under way.
     int _rewardCoin = 0;
     int _rewardHammer = 0;
+    std::map<std::string, int> _unpaid;  ///< By item: what has been claimed and has not landed yet.
 };
