@@ -84,6 +84,18 @@ TEST_F(MenuTest, TheGridHasTwoLevelsInARowAndASecondPressStartsNoSecondLoad) {
     EXPECT_EQ(Scene::FindComponents<Dialog<>>().size(), 1u) << "one transition, and no offer to unlock";
 }
 
+TEST_F(MenuTest, ComingBackToTheMenuShowsAnAppOpenAdAndLeavingItDoesNot) {
+    Launch();
+    player.SetAds(GamePlayer::Ads::Manual);
+    player.Wait(301);  // The cap that the splash screen's ad started.
+    player.Background();
+    EXPECT_FALSE(Player::Find("AdCloseButton"));
+    player.Foreground();
+    player.Click("AdCloseButton");
+    player.Wait(1);
+    EXPECT_THAT(ReadFile(DataPath() / "analytics.jsonl"), HasSubstr("app_open_menu"));
+}
+
 TEST_F(MenuTest, PressesAreLoggedWithTheirRealPlace) {
     Launch();
     player.Click("BuildingTab");
