@@ -96,6 +96,14 @@ const Type* Type::Find(std::string_view name) {
     return types.front();
 }
 
+std::span<const Type* const> Type::FindAll(std::string_view name) {
+    const auto found = TheRegistry().published.find(name);
+    if (found == TheRegistry().published.end()) {
+        return {};
+    }
+    return found->second;
+}
+
 const Type* Type::Find(const std::type_info& type) {
     const auto found = TheRegistry().described.find(type);
     return found == TheRegistry().described.end() ? nullptr : found->second;

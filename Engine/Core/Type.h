@@ -3,6 +3,7 @@
 #include <concepts>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <typeinfo>
@@ -102,6 +103,9 @@ public:
     /// The registered type with that full name, or with that ending of it ("Card", "GameCard.Card"), or with that
     /// tag. Null when there is none; a name that several types answer to is an error.
     static const Type* Find(std::string_view name);
+
+    /// Every registered type that answers to that name, as `Find` would read it; empty when there is none.
+    static std::span<const Type* const> FindAll(std::string_view name);
 
     /// The description of a run-time type; null for one that was never described or registered.
     static const Type* Find(const std::type_info& type);

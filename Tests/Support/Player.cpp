@@ -114,8 +114,14 @@ SceneObject* Player::Find(std::string_view name) {
     if (SceneObject* named = FindActive(roots, [&](const SceneObject& object) { return EndsPath(object, name); })) {
         return named;
     }
-    const Engine::Type* type = Engine::Type::Find(name);
-    return type ? FindActive(roots, [&](const SceneObject& object) { return object.GetComponent(*type); }) : nullptr;
+    // A short type name that several types share matches any of them.
+    const auto types = Engine::Type::FindAll(name);
+    if (types.empty()) {
+        return nullptr;
+    }
+    return FindActive(roots, [&](const SceneObject& object) {
+        return std::ranges::any_of(types, [&](const Engine::Type* type) { return object.GetComponent(*type); });
+    });
 }
 
 bool Player::CanReach(const SceneObject& object) {
