@@ -110,6 +110,8 @@ std::vector<std::shared_ptr<IServiceConfig>> ScriptableServiceLocatorConfigImpl:
         _storeManager,
         _upgradeManager,
     };
+    // A service of the game's own is added to the list by its configuration alone.
+    configs.insert(configs.end(), _serviceConfigs.begin(), _serviceConfigs.end());
     std::erase(configs, nullptr);
     return configs;
 }

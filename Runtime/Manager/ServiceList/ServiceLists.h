@@ -66,7 +66,7 @@ private:
     std::shared_ptr<ScriptableSpinManagerConfig> _spinManager;
     std::shared_ptr<ScriptableStoreManagerConfig> _storeManager;
     std::shared_ptr<ScriptableUpgradeManagerConfig> _upgradeManager;
-    Further _serviceConfigs;  ///< Kept with the asset and checked, but not started.
+    Further _serviceConfigs;  ///< Services beyond the slots, started after them; none may repeat a slot's.
 };
 
 /// Picks the service list of the platform that the build targets.
