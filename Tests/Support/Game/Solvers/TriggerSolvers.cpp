@@ -69,12 +69,16 @@ void SolvePepperSoup(GamePlayer& player) {
 }
 
 void SolveBedtimeLamps(GamePlayer& player) {
-    // Those that also switch another lamp come first.
-    for (const std::string lamp : {"Pendant", "Mushroom", "Star", "TableLamp"}) {
-        if (Player::Find(lamp + "/Lit")) {
-            player.Tap(lamp);
-            player.Wait(0.6f);
-        }
+    // Those that also switch another lamp come first. A lamp may light up only once the room has settled.
+    const std::array lamps{"Pendant", "Mushroom", "Star", "TableLamp"};
+    const auto lit = [&]() -> const char* {
+        const auto found = std::ranges::find_if(lamps, [](std::string lamp) { return Player::Find(lamp + "/Lit"); });
+        return found == lamps.end() ? nullptr : *found;
+    };
+    player.Wait(0.5f);
+    for (int tap = 0; tap < 8 && lit(); ++tap) {
+        player.Tap(lit());
+        player.Wait(0.6f);
     }
 }
 
