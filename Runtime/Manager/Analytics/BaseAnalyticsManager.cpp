@@ -208,11 +208,11 @@ void BaseAnalyticsManager::LogPlayConversions(const std::string& result) {
         return;
     }
     const char* attempt = _currentLevel->IsCompleted() ? "replay" : "first";
-    const std::string name = fmt::format("conv_play_{}_{}_{}", result, attempt, _currentLevel->Mode());
+    const std::string mode = _currentLevel->Mode();
     const int index = _currentLevel->Index();
-    LogEvent(fmt::format("{}_{}", name, index), {});
-    LogEvent(fmt::format("{}_{}_plus_1", name, index + 1), {});
-    LogEvent(name, {});
+    LogEvent(fmt::format("conv_play_{0}_{1}_{2}_{3}", result, attempt, mode, index), {});
+    LogEvent(fmt::format("conv_play_{0}_{1}_{2}_{3}_plus_1", result, attempt, mode, index + 1), {});
+    LogEvent("conv_play_" + result + "_" + attempt + "_" + mode, {});
 }
 
 void BaseAnalyticsManager::SetAd(AdFormat format, const std::optional<std::string>& placement) {

@@ -23,13 +23,13 @@ public:
     void LogEvent(const std::string& name, const AnalyticsParameters& parameters) override {
         std::string line = fmt::format("[{}]", name);
         for (const auto& [key, value] : parameters.Entries()) {
-            line += std::visit([&](const auto& shown) { return fmt::format(" [{}={}]", key, shown); }, value);
+            line += std::visit([&](const auto& shown) { return fmt::format(" [{0}={1}]", key, shown); }, value);
         }
         Log::Write(LogLevel::Info, std::move(line));
     }
 
     void LogAdRevenue(const AdRevenue& revenue, const AnalyticsParameters&) override {
-        Log::Info("network={} revenue={} format={} placement={}", revenue.monetizationNetwork, revenue.revenue,
+        Log::Info("network={0} revenue={1} format={2} placement={3}", revenue.monetizationNetwork, revenue.revenue,
                   revenue.adFormatString, revenue.placement);
     }
 };

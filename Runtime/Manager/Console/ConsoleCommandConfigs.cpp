@@ -20,7 +20,7 @@ void ConsoleCommandConfigAddBalance::Describe(TypeBuilder<ConsoleCommandConfigAd
 }
 
 std::string ConsoleCommandConfigAddBalance::Description() const {
-    return fmt::format("Add {} {}", _amount, _item->Id());
+    return fmt::format("Add {0} {1}", _amount, _item->Id());
 }
 
 ConsoleExecutor ConsoleCommandConfigAddBalance::Executor() const {

@@ -49,7 +49,7 @@ std::shared_ptr<ILevelConfig> Level::Variant() const {
 }
 
 std::string Level::VariantKey() const {
-    return fmt::format("variant_level_{}_{}", Mode(), _index + 1);
+    return fmt::format("variant_level_{0}_{1}", Mode(), _index + 1);
 }
 
 }  // namespace Zorvane::Internal

@@ -30,8 +30,10 @@ Task<> BaseLogManager::StartBridge() {
 void BaseLogManager::Log(std::string_view message, std::string_view memberName, std::string_view sourceFilePath,
                          int sourceLineNumber) {
     const std::string_view file = sourceFilePath.substr(sourceFilePath.rfind('/') + 1);
-    std::string line =
-        fmt::format("{}:{}: {}{}{}", file, sourceLineNumber, memberName, message.empty() ? "" : ": ", message);
+    std::string line = fmt::format("{0}:{1}: {2}", file, sourceLineNumber, memberName);
+    if (!message.empty()) {
+        line.append(": ").append(message);
+    }
     _pendingMessages.Run([this, line = std::move(line)] { _bridge->Log(line); });
 }
 

@@ -37,14 +37,15 @@ void Complete(IPlayTracker& tracker) {
 Result<std::string> ToPositionSquared(Vector2Int position) {
     const auto hasSign = [](int coordinate) { return coordinate >= 0 && coordinate < std::ssize(PositionPattern); };
     if (!hasSign(position.x) || !hasSign(position.y)) {
-        return Result<std::string>::Fail(fmt::format("Invalid position: ({}, {})", position.x, position.y));
+        return Result<std::string>::Fail(
+            fmt::format("Invalid position: {0}", fmt::format("({}, {})", position.x, position.y)));
     }
     return Result<std::string>::Ok({PositionPattern[position.x], PositionPattern[position.y]});
 }
 
 Result<Vector2Int> ParsePositionSquared(std::string_view step) {
     if (step.size() < 2 || step.find_first_not_of(PositionPattern) < 2) {
-        return Result<Vector2Int>::Fail(fmt::format("Invalid position: {}", step));
+        return Result<Vector2Int>::Fail(fmt::format("Invalid position: {0}", step));
     }
     return Result<Vector2Int>::Ok(Vector2Int(PositionPattern.find(step[0]), PositionPattern.find(step[1])));
 }

@@ -104,7 +104,13 @@ TEST_P(EachNetworkTest, WithoutFillFullScreenAdsRetryAndBannersWaitForTheRefresh
     EXPECT_EQ(Await(ShowRewardedAd(Ads(), "test")), AdShowResult::NoAds(AdResult::NotLoaded));
     EXPECT_EQ(failures[AdFormat::Rewarded], 3);
     EXPECT_EQ(failures[AdFormat::Banner], 1);
-    EXPECT_THAT(Logged(LogLevel::Info), Contains(EndsWith("Load: message=No fill")));
+    const auto loggedFailure = [](const char* file) {
+        return Contains(MatchesRegex(fmt::format(R"({}\.cpp:[0-9]+: Load: message=No fill)", file)));
+    };
+    EXPECT_THAT(Logged(LogLevel::Info), loggedFailure("BaseFullScreenAd"));
+    if (IsAdMob()) {  // AppLovin's SDK loads its banners itself.
+        EXPECT_THAT(Logged(LogLevel::Info), loggedFailure("BaseBannerAd"));
+    }
 
     Sdk().script.loadError.reset();
     EXPECT_TRUE(Await(WaitForLoad(Ads(), AdFormat::Rewarded)).Success());

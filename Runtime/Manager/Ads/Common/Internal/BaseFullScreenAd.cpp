@@ -35,7 +35,7 @@ Task<bool> BaseFullScreenAd::Load() {
 
 Task<AdShowResult> BaseFullScreenAd::Show(std::string placement) {
     const AdShowResult answer = co_await ShowInternal(std::move(placement));
-    _logManager->Log(fmt::format("result={} message={}", EnumName(answer.result), answer.message));
+    _logManager->Log(fmt::format("result={0} message={1}", EnumName(answer.result), answer.message));
     co_return answer;
 }
 
