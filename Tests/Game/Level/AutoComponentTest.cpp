@@ -99,6 +99,8 @@ TEST_F(AutoComponentTest, TheProgressBarFillsForOneCallerAtATimeAndThenMakesWayF
     status.GetDamage(5);
     EXPECT_EQ(Get<Text>("Percent").GetText(), "30.00%");
     EXPECT_FALSE(Settings::isPaused) << "a level without hearts cannot be lost to damage";
+    EXPECT_NO_THROW(status.Revive());
+    EXPECT_FALSE(Player::Find("HealthBar"));
 }
 
 }  // namespace
