@@ -131,6 +131,9 @@ TEST_F(Building, FinishingAnAreaCelebratesOnceTheLastHammerHasLandedAndKeepsTheS
     player.WaitForScene("MenuScene");
     EXPECT_EQ(Reported("track_play_complete"), 1);
     EXPECT_EQ(Reported("track_play_quit"), 0);
+    const std::string analytics = ReadFile(DataPath() / "analytics.jsonl");
+    EXPECT_THAT(analytics, testing::HasSubstr("conv_play_complete_first_building"));
+    EXPECT_THAT(analytics, testing::Not(testing::HasSubstr("replay")));
 }
 
 TEST_F(Building, AnAreaCountsAsCompletedWhenTheGameEndsWithItsLastHammerInTheAir) {

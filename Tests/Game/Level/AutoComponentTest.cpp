@@ -1,5 +1,6 @@
 #include "Assets/Scripts/Level/Auto/AutoSwitches.h"
 #include "Assets/Scripts/Level/Core/Settings.h"
+#include "Assets/Scripts/Level/Entities/BaseEntity.h"
 #include "Assets/Scripts/Level/Screen/LevelScene.h"
 #include "Assets/Scripts/Level/Status/PlayerController.h"
 #include "Engine/Render/SpriteRenderer.h"
@@ -11,6 +12,14 @@ using namespace Engine;
 namespace {
 
 using AutoComponentTest = GameTest;
+
+/// The player status of a level, found by the components that ask for one, as those of the real levels are.
+class ProvidedStatus : public PlayerController {
+    void OnCreated() override {
+        PlayerController::OnCreated();
+        Zorvane::ServiceLocator::Instance().Provide(*this);
+    }
+};
 
 TEST_F(AutoComponentTest, OneWaitsForItsEntitiesAndItsDelayAndThenPlaysItsChainOnce) {
     OpenLevel(R"({"children": {
@@ -99,6 +108,28 @@ TEST_F(AutoComponentTest, TheProgressBarFillsForOneCallerAtATimeAndThenMakesWayF
     status.GetDamage(5);
     EXPECT_EQ(Get<Text>("Percent").GetText(), "30.00%");
     EXPECT_FALSE(Settings::isPaused) << "a level without hearts cannot be lost to damage";
+    EXPECT_NO_THROW(status.Revive());
+    EXPECT_FALSE(Player::Find("HealthBar"));
+}
+
+TEST_F(AutoComponentTest, ATimedFillStartsOnceItsEntitiesAreKilledAndOnlyOnce) {
+    Type::Register<ProvidedStatus>();
+    OpenLevel(R"({"children": {
+        "Status": {"ProvidedStatus": {}},
+        "Dough": {"BaseEntity": {}},
+        "Oven": {"AutoCallTimeCounterProcessBar": {"_waitEntitiesKilled": ["Dough"], "_duration": 2}},
+        "Spare": {"AutoCallTimeCounterProcessBar": {"_waitEntitiesKilled": ["Dough"], "_duration": 5}}}})");
+    Advance(1);
+    EXPECT_FALSE(Player::Find("ProcessBar"));
+
+    Get<BaseEntity>("Dough").Kill();
+    Advance(1);
+    EXPECT_NEAR(std::stof(Get<Text>("Percent").GetText()), 50, 5);
+    EXPECT_THAT(Logged(LogLevel::Error), testing::ElementsAre(testing::StartsWith("Spare is calling")));
+    Advance(1.6f);
+    EXPECT_FALSE(Player::Find("ProcessBar"));
+    Advance(5);
+    EXPECT_FALSE(Player::Find("ProcessBar")) << "each asks once";
 }
 
 }  // namespace

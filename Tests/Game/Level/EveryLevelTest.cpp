@@ -1,7 +1,11 @@
 #include <nlohmann/json.hpp>
 
+#include <random>
+
+#include "Assets/Scripts/Level/Core/Settings.h"
 #include "Assets/Scripts/Level/Screen/LevelScene.h"
 #include "Engine/Core/Random.h"
+#include "Engine/Core/Screen.h"
 #include "Engine/Render/WorldText.h"
 #include "Engine/Scene/Scene.h"
 #include "Tests/Support/Game/GameTest.h"
@@ -19,6 +23,29 @@ std::vector<std::string> ListedLevels() {
         names.push_back(std::filesystem::path(entry.at("path").get<std::string>()).parent_path().filename());
     }
     return names;
+}
+
+/// Presses, drags and lets go at random for a while, over the middle of the screen where the level is played and
+/// away from the buttons around it.
+void Fumble(Player& player, float seconds, std::uint32_t seed) {
+    std::mt19937 random(seed);
+    std::uniform_real_distribution<float> share(0, 1);
+    const auto somewhere = [&] {
+        const Vector2 size = Screen::Current().size;
+        return Target::Screen(size * Vector2(0.05f + 0.9f * share(random), 0.22f + 0.56f * share(random)));
+    };
+    for (float spent = 0; spent < seconds;) {
+        player.Press(somewhere());
+        for (int move = 0; move < 2 && share(random) < 0.6f; ++move) {
+            const float duration = 0.05f + 0.4f * share(random);
+            player.MoveTo(somewhere(), duration);
+            spent += duration;
+        }
+        player.Release();
+        const float rest = 0.3f * share(random);
+        player.Wait(rest);
+        spent += rest + 2 * Player::Frame;
+    }
 }
 
 class EveryLevelTest : public GameTest, public testing::WithParamInterface<std::string> {};
@@ -52,6 +79,33 @@ TEST_P(EveryLevelTest, ShowsItsGoalAndIsNotWonByDoingNothing) {
     }
     EXPECT_FALSE(GamePlayer::HasWon());
     EXPECT_TRUE(Player::Find("ReviveDialog"));
+}
+
+TEST_P(EveryLevelTest, IsStillWonAfterWrongMoves) {
+    Launch();
+    for (std::uint32_t seed = 1; seed <= 3; ++seed) {
+        SCOPED_TRACE(fmt::format("seed {}", seed));
+        Random::Seed(seed);
+        player.GoToLevel(GetParam());
+        Fumble(player, 12, seed);
+        player.Wait(1.5f);
+        // Wrong moves may cost the last heart, now or in the play that follows; the player then takes the revival.
+        for (int attempt = 0; attempt < 3 && !GamePlayer::HasWon(); ++attempt) {
+            if (Player::Find("ReviveDialog")) {
+                player.Click("WatchAd");
+                // Until play goes on, and the next ad has loaded.
+                ASSERT_TRUE(player.WaitUntil([] { return !Settings::isPaused; }));
+                player.Wait(1.5f);
+            }
+            try {
+                player.Solve();
+            } catch (const std::runtime_error& error) {
+                ASSERT_TRUE(Player::Find("ReviveDialog")) << error.what();
+            }
+        }
+        EXPECT_TRUE(GamePlayer::HasWon());
+        EXPECT_GT(Get<LevelScene>("LevelScene").TimeLeft(), 0);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Listed, EveryLevelTest, testing::ValuesIn(ListedLevels()),

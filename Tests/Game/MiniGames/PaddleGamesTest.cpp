@@ -1,3 +1,4 @@
+#include "Assets/Scripts/Level/Core/LevelView.h"
 #include "Assets/Scripts/Level/Core/Settings.h"
 #include "Assets/Scripts/Level/Entities/BaseEntity.h"
 #include "Assets/Scripts/MiniGames/Paddle/PaddleBall.h"
@@ -19,12 +20,21 @@ protected:
     static std::size_t BallsInPlay() { return Scene::FindComponents<PaddleBall>().size(); }
     static Vector3 PlaceOf(std::string_view name) { return Player::Find(name)->Position(); }
 
-    /// Lets one ball bounce, and then keeps the paddle from the balls until all have dropped.
+    /// Lets one ball bounce, and then keeps the paddle from the balls until all have dropped: it goes to the far side
+    /// of the lowest one.
     void Lose() {
         const std::string target = Count().Text();
         ASSERT_TRUE(player.WaitUntil([&] { return Count().Text() != target; }));
-        player.Drag("Paddle", Target::World({-4.9f, -3}));
-        ASSERT_TRUE(player.WaitUntil([] { return BallsInPlay() == 0; }));
+        player.Press("Paddle");
+        for (int move = 0; move < 600 && BallsInPlay() > 0; ++move) {
+            const auto balls = Scene::FindComponents<PaddleBall>();
+            const PaddleBall* lowest =
+                *std::ranges::min_element(balls, {}, [](const PaddleBall* ball) { return ball->Owner().Position().y; });
+            const bool toTheRight = lowest->Owner().Position().x > PlaceOf("Paddle").x;
+            player.MoveTo(Target::World({toTheRight ? -5.0f : 5.0f, PlaceOf("Paddle").y}), 0.1f);
+        }
+        player.Release();
+        ASSERT_EQ(BallsInPlay(), 0U);
     }
 };
 
@@ -98,9 +108,10 @@ TEST_F(PaddleGamesTest, ThePaddleFollowsOnlyAPressThatBeganOnItAndStaysInReach) 
     player.Drag(Target::World({4, 2}), Target::World({1, start.y}));
     EXPECT_NEAR(PlaceOf("Paddle").x, start.x, 1e-3);
 
+    // The bat, 3.7 wide, stays whole in view, and its edge reaches the side.
     player.Drag("Paddle", Target::World({30, 3}));
     player.Wait(0.2f);
-    EXPECT_NEAR(PlaceOf("Paddle").x, 5, 0.3);
+    EXPECT_NEAR(PlaceOf("Paddle").x, LevelView::Current().PlayArea().max.x - 1.85f, 1e-3);
     EXPECT_NEAR(PlaceOf("Paddle").y, start.y + 0.6f, 1e-3);
 }
 

@@ -92,13 +92,17 @@ TEST_F(ScreensTest, TheFirstLaunchOpensALevelAndLaterOnesTheMenuWithEverythingKe
     EXPECT_FALSE(Player::Find("BannerAd")) << "the first level is free of ads";
     Win();
     LeaveBy("Claim", "BuildingScene");
+    player.Hold("Build", 1);
+    LeaveBy("Next");
+    EXPECT_EQ(GamePlayer::CurrentLevel(), 2);
+    WinAndClaim();
+    LeaveBy("CompletedDialog/Menu", "MenuScene");
 
     Launch();
     EXPECT_EQ(Scene::Name(), "MenuScene");
-    EXPECT_EQ(GamePlayer::Balance("coin"), 20);
-    EXPECT_EQ(GamePlayer::Balance("hammer"), 4);
-    EXPECT_TRUE(Get<App::Elements::GameButton>("Level2").IsUnlocked());
-    EXPECT_FALSE(Get<App::Elements::GameButton>("Level3").IsUnlocked());
+    EXPECT_EQ(GamePlayer::Balance("coin"), 40);
+    EXPECT_EQ(GamePlayer::Balance("hammer"), 4) << "level 1's went into the building";
+    EXPECT_TRUE(Get<App::Elements::GameButton>("Level3").IsUnlocked());
     player.Click("Settings");
     player.Click("Music");
     player.Click("Close");

@@ -1,5 +1,7 @@
+#include "Assets/Scripts/Level/Common/BlendOpComponent.h"
 #include "Assets/Scripts/Utils/AppUtils.h"
 #include "Assets/Scripts/Utils/PindleUtils.h"
+#include "Engine/Render/SpriteRenderer.h"
 #include "Engine/UI/Text.h"
 #include "Tests/Support/EngineTest.h"
 
@@ -63,6 +65,15 @@ TEST_F(UtilsTest, ABalanceCountsUpAndAMoveFollowsItsTarget) {
     Advance(0.6f);
     EXPECT_EQ(text.GetText(), "+101");
     EXPECT_THAT(bee.Position(), IsNear(Vector3(5, 1, 0)));
+}
+
+TEST_F(UtilsTest, ALightBlendsByTheMaximumAndOnlyItself) {
+    Type::Register<BlendOpComponent>();
+    SceneObject& lights = Spawn(R"({"children": {
+        "Glow": {"SpriteRenderer": {}, "BlendOpComponent": {}},
+        "Lamp": {"SpriteRenderer": {}}}})");
+    EXPECT_EQ(lights.Find("Glow")->RequireComponent<SpriteRenderer>().GetMaterial().blend, BlendMode::Max);
+    EXPECT_EQ(lights.Find("Lamp")->RequireComponent<SpriteRenderer>().GetMaterial().blend, BlendMode::Normal);
 }
 
 }  // namespace

@@ -38,10 +38,20 @@ void DragHorizontal::OnUpdate() {
 }
 
 void DragHorizontal::Follow(Vector2 point) {
-    // A mouse can leave the window, and a paddle that went with it could never be taken up again.
+    // A mouse can leave the window, and a paddle that went with it could never be taken up again. The whole of the
+    // part that the balls bounce on stays in view: its edge still reaches the side of the play area.
     const Rect area = LevelView::Current().PlayArea();
-    const Vector2 target =
-        glm::clamp(point, {area.min.x, startPosition.y - verticalLimit}, {area.max.x, startPosition.y + verticalLimit});
+    float halfWidth = 0;
+    for (const Collider* collider : Owner().GetComponents<Collider>()) {
+        if (!collider->IsTrigger()) {
+            const Bounds bounds = collider->GetBounds();
+            halfWidth =
+                std::max(halfWidth, std::max(Owner().Position().x - bounds.min.x, bounds.max.x - Owner().Position().x));
+        }
+    }
+    halfWidth = std::min(halfWidth, area.Size().x / 2);
+    const Vector2 target = glm::clamp(point, {area.min.x + halfWidth, startPosition.y - verticalLimit},
+                                      {area.max.x - halfWidth, startPosition.y + verticalLimit});
     TweenComponent& tweens = TweenComponent::Of(Owner());
     tweens.Kill();
     tweens.SetTween(Tweens::Move(Owner(), {target, 0}, FollowDuration));

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <string>
@@ -92,13 +93,26 @@ void CardMatch(GamePlayer& player) {
         player.Wait(0.5f + Reflexes::Delay);
         return PictureOf(card);
     };
-    std::vector<Card*> unseen = Scene::FindComponents<Card>();
+    const std::vector<Card*> cards = Scene::FindComponents<Card>();
+    std::vector<Card*> unseen;
+    std::ranges::copy_if(cards, std::back_inserter(unseen), &Card::CardReady);
     std::map<std::string, Card*> seen;
     const auto next = [&unseen] {
         Card* card = unseen.at(0);
         unseen.erase(unseen.begin());
         return card;
     };
+    // A card that was left face up takes part in the next comparison.
+    const auto isUp = [](const Card* card) { return card->IsReady() && !card->CardReady(); };
+    if (const auto up = std::ranges::find_if(cards, isUp); up != cards.end() && !unseen.empty()) {
+        const std::string face = PictureOf(**up);
+        Card* other = next();
+        if (const std::string picture = turn(*other); picture != face) {
+            seen[face] = *up;
+            seen[picture] = other;
+        }
+        player.Wait(0.7f);
+    }
     while (!unseen.empty()) {
         Card* first = next();
         const std::string picture = turn(*first);

@@ -27,9 +27,11 @@ void Rub(GamePlayer& player, const std::string& tool, std::string_view object, V
 }
 
 void SolveRugCleaning(GamePlayer& player) {
-    for (const char* tool : {"Vacuum", "Sponge", "Shower"}) {
-        Rub(player, tool, "Rug", {3.7f, 2}, 5);
-        player.Wait(0.6f);
+    for (const auto& [tool, done] : {std::pair("Vacuum", "Vacuumed"), {"Sponge", "Scrubbed"}, {"Shower", "Rinsed"}}) {
+        if (IsReady(done)) {
+            Rub(player, tool, "Rug", {3.7f, 2}, 5);
+            player.Wait(0.6f);
+        }
     }
 }
 
@@ -63,14 +65,21 @@ void SolveSeedling(GamePlayer& player) {
 void SolveTeaTime(GamePlayer& player) {
     for (int guest = 1; guest <= 3; ++guest) {
         const std::string cup = fmt::format("Guest{}/Cup", guest);
-        const Vector2 overCup = player.WaitFor(cup + "/PourZone").Position();
-        const Vector2 grip{1.5f, 0};
-        player.Press(Target::World(Vector2(player.WaitFor("Teapot").Position()) + grip));
-        Sweep(player, {overCup + grip - 0.3f, overCup + grip + 0.3f}, 5);
-        player.Release();
-        player.Wait(0.4f);
-        player.Drag(fmt::format("Sugar{}", guest), cup + "/SugarHole", 0.7f);
-        player.Wait(0.5f);
+        if (IsReady(cup + "/Tea")) {
+            const Vector2 overCup = player.WaitFor(cup + "/PourZone").Position();
+            const Vector2 grip{1.5f, 0};
+            player.Press(Target::World(Vector2(player.WaitFor("Teapot").Position()) + grip));
+            Sweep(player, {overCup + grip - 0.3f, overCup + grip + 0.3f}, 5);
+            player.Release();
+            player.Wait(0.4f);
+        }
+        // Any cube that is still on the saucer.
+        for (int sugar = 1; sugar <= 3 && IsReady(cup + "/SugarHole"); ++sugar) {
+            if (Player::Find(fmt::format("Sugar{}", sugar))) {
+                player.Drag(fmt::format("Sugar{}", sugar), cup + "/SugarHole", 0.7f);
+                player.Wait(0.5f);
+            }
+        }
     }
 }
 

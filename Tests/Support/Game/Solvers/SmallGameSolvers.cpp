@@ -63,11 +63,17 @@ void SolveBalloonPump(GamePlayer& player) {
     }
 }
 
+/// From the top of the heap down, each to a free place of its pair: its own, or its partner's.
 void SolveSlippers(GamePlayer& player) {
-    // From the top of the heap down.
-    for (const std::string slipper : {"DuckRight", "DuckLeft", "FrogRight", "FrogLeft", "BunnyRight", "BunnyLeft"}) {
-        player.Drag(slipper, slipper + "Place");
-        player.Wait(Glance);
+    for (const std::string kind : {"Duck", "Frog", "Bunny"}) {
+        for (const std::string side : {"Right", "Left"}) {
+            if (!IsReady(kind + side)) {
+                continue;
+            }
+            const std::string other = side == "Right" ? "Left" : "Right";
+            player.Drag(kind + side, (IsReady(kind + side + "Place") ? kind + side : kind + other) + "Place");
+            player.Wait(Glance);
+        }
     }
 }
 

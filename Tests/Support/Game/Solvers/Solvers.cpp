@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "Assets/Scripts/Level/Entities/BaseEntity.h"
+
 namespace {
 
 void AddAll(Solvers& solvers) {
@@ -15,6 +17,11 @@ void AddAll(Solvers& solvers) {
 }
 
 }  // namespace
+
+bool IsReady(std::string_view name) {
+    const Engine::SceneObject* object = Player::Find(name);
+    return object && object->RequireComponent<BaseEntity>().IsReady();
+}
 
 Solver FindSolver(const std::string& level) {
     Solvers solvers;

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "Tests/Support/Game/GamePlayer.h"
 
@@ -12,6 +13,9 @@ using Solver = std::function<void(GamePlayer&)>;
 
 /// By the name of the level's folder.
 using Solvers = std::map<std::string, Solver>;
+
+/// Whether an object of that name is shown and its entity still waits for the player.
+bool IsReady(std::string_view name);
 
 /// Throws for a level that has none.
 Solver FindSolver(const std::string& level);

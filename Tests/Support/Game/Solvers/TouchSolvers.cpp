@@ -21,10 +21,13 @@ void SolveBubbleWrap(GamePlayer& player) {
 }
 
 void SolveMelon(GamePlayer& player) {
-    int knife = 0;
+    int cut = 0;
     for (const char* fruit : {"Melon/CutLine", "HalfRight/CutLine", "HalfLeft/CutLine"}) {
+        if (!IsReady(fmt::format("Cut{}", ++cut))) {
+            continue;
+        }
         const float x = player.WaitFor(fruit).Position().x;
-        player.DragAlong({fmt::format("Knife{}", ++knife), Target::World({x, 0}), Target::World({x, -5})}, 1);
+        player.DragAlong({fmt::format("Knife{}", cut), Target::World({x, 0}), Target::World({x, -5})}, 1);
         player.Wait(0.8f);
     }
     player.Drag("WedgeRightA", "Mouth", 0.8f);
@@ -32,24 +35,32 @@ void SolveMelon(GamePlayer& player) {
 
 void SolveJigsaw(GamePlayer& player) {
     constexpr int Pieces = 6;
-    for (int tap = 0; tap < Pieces; ++tap) {
-        player.Tap("Rocker/Box");
-        player.Wait(0.4f);
-    }
-    for (int piece = 1; piece <= Pieces; ++piece) {
-        player.Drag(fmt::format("Piece{}", piece), fmt::format("Hole{}", piece), 0.8f);
-        player.Wait(0.4f);
+    // Round again for a piece that lay on the box or under another piece, and did not come along.
+    for (int round = 0; round < 3; ++round) {
+        for (int tap = 0; tap < Pieces && Player::Find("Rocker/Box"); ++tap) {
+            player.Tap("Rocker/Box");
+            player.Wait(0.4f);
+        }
+        for (int piece = 1; piece <= Pieces; ++piece) {
+            const std::string hole = fmt::format("Hole{}", piece);
+            if (IsReady(hole) && Player::Find(fmt::format("Piece{}", piece))) {
+                player.Drag(fmt::format("Piece{}", piece), hole, 0.8f);
+                player.Wait(0.4f);
+            }
+        }
     }
 }
 
 void SolveBanana(GamePlayer& player) {
-    for (int strip = 0; strip < 3; ++strip) {
+    for (int strip = 0; strip < 3 && IsReady("Peeled"); ++strip) {
         player.Tap("Peel");
         player.Wait(0.7f);
     }
     for (const char* piece : {"Piece1", "Piece2", "Piece3"}) {
-        player.Drag(piece, "Mouth1", 0.8f);
-        player.Wait(0.6f);
+        if (Player::Find(piece)) {
+            player.Drag(piece, "Mouth1", 0.8f);
+            player.Wait(0.6f);
+        }
     }
 }
 
@@ -57,6 +68,9 @@ void SolveAttic(GamePlayer& player) {
     constexpr Vector2 BeamToTorch{0, -3.5f};
     for (const auto& [kitten, covers] :
          {std::pair{"WhiteKitten", 3}, {"BrownKitten", 1}, {"GreyKitten", 1}, {"GingerKitten", 3}}) {
+        if (!Player::Find(kitten)) {
+            continue;  // Found already.
+        }
         const Vector2 place = player.WaitFor(kitten).Position();
         player.Drag("Torch", Target::World(place + BeamToTorch), 0.8f);
         for (int tap = 0; tap <= covers; ++tap) {
