@@ -25,7 +25,7 @@ void PrintStats(const Drive& drive) {
     }
     line["objects"] = CountObjects(Scene::Roots());
     line["exceptions"] = drive.exceptions;
-    std::cout << line.dump() << std::endl;
+    std::cout << line.dump() << '\n' << std::flush;
 }
 
 }  // namespace
@@ -53,7 +53,7 @@ void AddEngineCommands(Drive& drive) {
     script.Add("shot", [](Arguments& arguments) { Player::Screenshot(arguments.Rest()); });
     script.Add("where", [](Arguments& arguments) {
         const Vector2Int point = arguments.NextTarget().ScreenPoint();
-        std::cout << point.x << ',' << Screen::Current().size.y - point.y << std::endl;
+        std::cout << point.x << ',' << Screen::Current().size.y - point.y << '\n' << std::flush;
     });
     script.Add("stats", [&](Arguments&) { PrintStats(drive); });
 }

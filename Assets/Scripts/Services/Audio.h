@@ -7,10 +7,11 @@
 enum class Audio : int {
     NotSet = 0,  ///< No sound.
 
-    ___MUSIC___ = 100,  ///< Group marker; has no clip.
+    // The markers' names stand in saved configuration, so they keep their underscores.
+    ___MUSIC___ = 100,  ///< Group marker; has no clip. NOLINT(bugprone-reserved-identifier)
     MenuMusic = 101,    ///< Music: a sunny marimba tune over a strummed guitar.
 
-    ___SOUND_EFFECT___ = 200,       ///< Group marker; has no clip.
+    ___SOUND_EFFECT___ = 200,       ///< Group marker; has no clip. NOLINT(bugprone-reserved-identifier)
     Click = 201,                    ///< A short wooden button click.
     LevelComplete = 202,            ///< The win: a rising fanfare that ends in sparkles.
     ChonVatThe = 203,               ///< Picking a thing up: a round, rising blip.

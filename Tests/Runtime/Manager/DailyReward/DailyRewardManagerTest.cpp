@@ -8,8 +8,8 @@ using namespace testing;
 
 namespace {
 
-constexpr int Hour = 3600;
-constexpr int Day = 24 * Hour;
+constexpr std::int64_t Hour = 3600;
+constexpr std::int64_t Day = 24 * Hour;
 constexpr std::int64_t NewYear = SummerTimeZone::NewYear;
 
 class DailyRewardManagerTest : public EconomyTest {

@@ -14,7 +14,8 @@ public:
     static constexpr std::int64_t AutumnChange = 1'792'879'200;  ///< 25 October 2026, a day of 25 hours.
 
     /// A midnight, and the moments at which the clocks go forward and back.
-    static constexpr std::int64_t Turns[] = {NewYear, SpringChange + 2 * 3600, AutumnChange + 3 * 3600};
+    static constexpr std::int64_t HourLength = 3600;
+    static constexpr std::int64_t Turns[] = {NewYear, SpringChange + 2 * HourLength, AutumnChange + 3 * HourLength};
 
     SummerTimeZone() {
         if (const char* zone = std::getenv("TZ")) {
