@@ -16,6 +16,9 @@ namespace {
 /// Of blocks, and of code within quoted texts. Far more than people write, and far less than would fill the stack.
 constexpr std::size_t MaxNesting = 200;
 
+/// What separates words on a line. Trimming takes them from the ends of lines, so none of them may mean anything more.
+constexpr std::string_view Blanks = " \t\v\f";
+
 bool IsOneOf(char sign, std::string_view signs) {
     return signs.find(sign) != std::string_view::npos;
 }
@@ -64,7 +67,7 @@ private:
     void ReadNext() {
         if (Skip("\n")) {
             EndLine();
-        } else if (At(" ") || At("\t")) {
+        } else if (IsOneOf(_text[_position], Blanks)) {
             ReadBlank();
         } else if (Skip("//")) {
             ReadLineComment();
@@ -79,9 +82,9 @@ private:
         }
     }
 
-    /// Tabs vanish, unless they are all that separates two words.
+    /// Tabs and the rarer blanks vanish, unless they are all that separates two words.
     void ReadBlank() {
-        const std::size_t end = std::min(_text.find_first_not_of(" \t", _position), _text.size());
+        const std::size_t end = std::min(_text.find_first_not_of(Blanks, _position), _text.size());
         const auto spaces = std::count(&_text[_position], &_text[end], ' ');
         _pending.append(std::max<std::size_t>(spaces, 1), ' ');
         _position = end;
@@ -166,7 +169,7 @@ private:
         } else {
             ++_position;
         }
-        _lastSign = IsOneOf(_text[start], " \t\n") ? _lastSign : _text[_position - 1];
+        _lastSign = IsOneOf(_text[start], Blanks) || _text[start] == '\n' ? _lastSign : _text[_position - 1];
     }
 
     void SkipQuoted(std::string_view closer, std::size_t start) {

@@ -57,11 +57,11 @@ public:
         for (const PlayCodes& play : plays) {
             AddPlay(play);
         }
-        Log::Info("DFS calls: {}", DfsStats(*_root));
+        Log::Info("DFS calls: {0}", DfsStats(*_root));
         if (uniqueNodes) {
             ShareContinuations();
-            Log::Info("Combine calls: {}", _combineCalls);
-            Log::Info("Removed nodes: {}", _removedNodes);
+            Log::Info("Combine calls: {0}", _combineCalls);
+            Log::Info("Removed nodes: {0}", _removedNodes);
         }
         return _root;
     }

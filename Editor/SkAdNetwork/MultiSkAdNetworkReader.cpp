@@ -15,7 +15,7 @@ MultiSkAdNetworkReader MultiSkAdNetworkReader::General(const SkAdNetworkSettings
 Task<> MultiSkAdNetworkReader::Fetch() {
     const Items items = _items;  // The flow may outlive this reader.
     for (std::size_t index = 0; index < items.size(); ++index) {
-        Log::Info("MultiSkAdNetworkReader: process {}/{}", index + 1, items.size());
+        Log::Info("{0}: process {1}/{2}", "MultiSkAdNetworkReader", index + 1, items.size());
         try {
             co_await items[index]->Fetch();
         } catch (const std::exception& error) {

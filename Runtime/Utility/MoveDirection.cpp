@@ -78,7 +78,7 @@ MoveDirection ToMoveDirection(float angle) {
             return direction;
         }
     }
-    Log::Exception(std::make_exception_ptr(std::invalid_argument(fmt::format("Invalid angle: {}", angle))));
+    Log::Exception(std::make_exception_ptr(std::invalid_argument(fmt::format("Invalid angle: {0}", angle))));
     return Right;
 }
 

@@ -11,7 +11,7 @@ namespace Zorvane {
 SplitPathFinder::SplitPathFinder(std::shared_ptr<IPathFinder> pathFinder, float maxDistance, int maxPoints)
     : _pathFinder(std::move(pathFinder)), _maxDistance(maxDistance), _maxPoints(maxPoints) {
     if (maxDistance <= 0) {
-        const std::invalid_argument error(fmt::format("Invalid max distance: {}", maxDistance));
+        const std::invalid_argument error(fmt::format("Invalid max distance: {0}", maxDistance));
         Log::Exception(std::make_exception_ptr(error));
     }
 }

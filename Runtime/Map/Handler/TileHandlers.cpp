@@ -26,8 +26,7 @@ RandomHandler& RandomHandler::AddHandler(float weight, std::shared_ptr<ITileHand
 }
 
 TileList RandomHandler::Handle(const IServiceLocator& serviceLocator, const GridInfo& info, const TileList& tiles) {
-    DefaultRandomManager random;
-    const int index = RandomManagerExtensions::WeightedRandom(random, _weights);
+    const int index = RandomManagerExtensions::WeightedRandom(*_random, _weights);
     if (index < 0) {
         throw std::logic_error("Could not find suitable handler");
     }

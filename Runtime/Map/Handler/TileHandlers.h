@@ -2,6 +2,7 @@
 
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/TileMap/PaintedMap.h"
+#include "Runtime/Core/RandomManager.h"
 #include "Runtime/Map/Handler/ITileHandler.h"
 
 namespace Zorvane {
@@ -20,11 +21,15 @@ private:
 /// Runs one of its handlers for each cell, chosen by weight.
 class RandomHandler final : public ITileHandler {
 public:
+    explicit RandomHandler(std::shared_ptr<IRandomManager> random = std::make_shared<DefaultRandomManager>())
+        : _random(std::move(random)) {}
+
     RandomHandler& AddHandler(float weight, std::shared_ptr<ITileHandler> handler);
 
     TileList Handle(const IServiceLocator& serviceLocator, const GridInfo& info, const TileList& tiles) override;
 
 private:
+    std::shared_ptr<IRandomManager> _random;
     std::vector<float> _weights;
     std::vector<std::shared_ptr<ITileHandler>> _handlers;
 };

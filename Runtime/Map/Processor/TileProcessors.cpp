@@ -38,7 +38,7 @@ void TilePreValidator::Process(const IServiceLocator&, ITileManager& tileManager
         std::set<int> ids;
         for (const auto& tile : tileManager.GetTileData(x, y)) {
             if (!ids.insert(tile->TileId()).second) {
-                Log::Error("Duplicate tile: {} [{}, {}]", tile->TileId(), x, y);
+                Log::Error("Duplicate tile: {0} [{1}, {2}]", tile->TileId(), x, y);
             }
         }
     });
@@ -47,7 +47,7 @@ void TilePreValidator::Process(const IServiceLocator&, ITileManager& tileManager
 void TilePostValidator::Process(const IServiceLocator&, ITileManager& tileManager, TileArea area) const {
     ForEachCell(area, [&](int x, int y) {
         for (const auto& tile : tileManager.GetTileData(x, y)) {
-            Log::Error("Tile not handled: id={} [x={}, y={}]", tile->TileId(), x, y);
+            Log::Error("Tile not handled: id={0} [x={1}, y={2}]", tile->TileId(), x, y);
         }
     });
 }

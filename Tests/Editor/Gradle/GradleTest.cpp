@@ -22,6 +22,7 @@ TEST_F(GradleTest, AFileIsPrintedInOneLayoutThatReadsBackUnchanged) {
          "\nandroid {\n\tdefaultConfig {\n\t\tminSdkVersion 21\n\t}\n}"},
         {"\xEF\xBB\xBFx = 1 // it's {why}\r\n//\r\ny\0\0"s, "\nx = 1\n// it's {why}\n//\ny"},
         {"\tminSdk\t21\t \t+\t\t1", "\nminSdk 21 + 1"},
+        {"x = a\f/\v2 // \f\n\fa { b }\f", "\nx = a / 2\n// \f\na {\n\tb\n}"},
         {"a\rb", "\na\nb"},
         {"maven { url 'https://x/{y}' }", "\nmaven {\n\turl 'https://x/{y}'\n}"},
         {"if (a) { b } else { c }", "\nif (a) {\n\tb\n}\nelse {\n\tc\n}"},
@@ -55,9 +56,9 @@ TEST_F(GradleTest, WhatCannotBePrintedWithItsMeaningIsRefusedWithItsLine) {
         deep += "\"${";
     }
     const std::pair<std::string, int> cases[] = {
-        {"android\n{\n}", 2}, {"a {\n}\n}", 3},  {"x\na {\nb {\n}", 2}, {"x\nurl 'open\n'", 2},
-        {"x\n\n/* open", 3},  {"x \"${open", 1}, {"x 'a\\", 1},         {"x = f { a } + 1", 1},
-        {"x\ny \\\n\nz", 2},  {"x\ny\0z"s, 2},   {"#!/bin/run", 1},     {deep, 1},
+        {"android\n{\n}", 2}, {"a {\n}\n}", 3}, {"x\na {\nb {\n}", 2},  {"x\nurl 'open\n'", 2}, {"x\n\n/* open", 3},
+        {"x \"${open", 1},    {"x 'a\\", 1},    {"x = f { a } + 1", 1}, {"x\ny \\\n\nz", 2},    {"x\ny\0z"s, 2},
+        {"#!/bin/run", 1},    {deep, 1},        {"\f/ 2", 1},
     };
     for (const auto& [text, line] : cases) {
         EXPECT_THAT([&] { Read(text); },

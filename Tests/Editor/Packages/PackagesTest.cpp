@@ -66,3 +66,18 @@ TEST_F(PackagesTest, TheDetectorReadsTheManifestEachTimeAndMatchesPartsOfIds) {
 }
 
 }  // namespace
+
+TEST_F(PackagesTest, WithoutAnEditorAGroupInstallsAtOnceAndNothingIsFound) {
+    const ManifestPackageEntry group("Extensions",
+                                     {ManifestPackage::CreateExtensionPackage("com.zorvane.adjust", false),
+                                      ManifestPackage::CreateRegistryPackage("sdk", "1.0", false, true)});
+    EXPECT_TRUE(group.Install().IsCompleted());
+    EXPECT_TRUE(group.Uninstall().IsCompleted());
+
+    EXPECT_THAT(EditorUtils::FindAssets<std::string>(), IsEmpty());
+    EXPECT_EQ(EditorUtils::LoadAsset<std::string>("0123"), nullptr);
+    EXPECT_EQ(EditorUtils::GuidToAssetPath("0123"), std::nullopt);
+    const auto played = EditorUtils::PlayScene<SceneObject>("Scenes/Main");
+    ASSERT_TRUE(played.IsCompleted());
+    EXPECT_FALSE(played.Result());
+}

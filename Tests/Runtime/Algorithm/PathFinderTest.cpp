@@ -180,6 +180,18 @@ TEST_F(PathFinderTest, AnyAngleFindersGoStraightOverOpenGround) {
     }
 }
 
+TEST_F(PathFinderTest, LazyThetaStarGoesOnFromTheCornerThatItFellBackTo) {
+    // (2, 1) is offered straight from the source, which it turns out not to see, so it falls back to (2, 0). The cells
+    // beyond it are offered from there too, rather than from the source again.
+    const auto finder = ThetaStar(DrawMatrix({".#...",  //
+                                              ".#...",  //
+                                              "....."}),
+                                  true);
+    EXPECT_THAT(FindSingle(*finder, Vector2Int(0, 0), Vector2Int(4, 2)), Optional(Points{{0, 0}, {2, 0}, {4, 2}}));
+    EXPECT_FLOAT_EQ(finder->GetCost({4, 2}), 2 + 2 * std::sqrt(2.0f));
+    EXPECT_THAT(finder->Trace({2, 1}), Optional(Points{{0, 0}, {2, 0}, {2, 1}}));
+}
+
 TEST_F(PathFinderTest, LinksAreTakenOneWayOnlyEvenFromTheSourceCell) {
     const auto matrix = DrawMatrix({"#.#.#.."});
     matrix->Link({1, 0}, {3, 0});

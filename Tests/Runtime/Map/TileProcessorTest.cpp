@@ -97,6 +97,17 @@ TEST_F(TileProcessorTest, ARandomHandlerChoosesByWeight) {
     Run(SingleTileProcessor(random), grid);
     EXPECT_NEAR(second->seen.size(), 300, 30);
     EXPECT_EQ(first->seen.size() + second->seen.size(), 400u);
+
+    // The draw takes in the total itself.
+    struct HighestDraw : IRandomManager {
+        int RandomInt(int, int to) override { return to - 1; }
+        float RandomFloat(float, float to) override { return to; }
+    };
+    const auto third = std::make_shared<Recorder>();
+    RandomHandler highest(std::make_shared<HighestDraw>());
+    highest.AddHandler(1, first).AddHandler(2, third).AddHandler(0, second);
+    highest.Handle(services, {}, {std::make_shared<Internal::TileData>(Tile{})});
+    EXPECT_EQ(third->seen.size(), 1u);
 }
 
 TEST_F(TileProcessorTest, TheFirstTileOfACellIsPlacedAndCopied) {
