@@ -17,6 +17,18 @@ void Component::SetEnabled(bool enabled) {
     }
 }
 
+void Component::OnFixedUpdate() {
+    Shared<World>().SkipHook(*this, World::FrameHook::FixedUpdate);
+}
+
+void Component::OnUpdate() {
+    Shared<World>().SkipHook(*this, World::FrameHook::Update);
+}
+
+void Component::OnLateUpdate() {
+    Shared<World>().SkipHook(*this, World::FrameHook::LateUpdate);
+}
+
 void Component::Destroy() {
     Shared<World>().DestroyLater(*this);
 }

@@ -64,10 +64,11 @@ protected:
     virtual void OnEnabled() {}
     /// Once, before its first update.
     virtual void OnFirstFrame() {}
-    /// Before each physics step.
-    virtual void OnFixedUpdate() {}
-    virtual void OnUpdate() {}
-    virtual void OnLateUpdate() {}
+    /// Before each physics step. A component that leaves one of these three as it is here is not called for it
+    /// again until it is next enabled, so an override must not call the one here.
+    virtual void OnFixedUpdate();
+    virtual void OnUpdate();
+    virtual void OnLateUpdate();
     virtual void OnDisabled() {}
     /// Only if it was created. Everything that is destroyed along with it can still be used here.
     virtual void OnDestroyed() {}

@@ -58,12 +58,12 @@ void World::RunStateHooks(const std::vector<Component*>& components) {
 void World::SetRunning(Component& component, bool running) {
     if (running) {
         component._runningIndex = static_cast<int>(_running.size());
-        _running.push_back(&component);
+        _running.push_back({&component});
         if (!component._started) {
             _unstarted.emplace_back(component);
         }
     } else {
-        _running[std::exchange(component._runningIndex, -1)] = nullptr;
+        _running[std::exchange(component._runningIndex, -1)] = {nullptr};
         _runningHasGaps = true;
     }
     RunHook(component, running ? &Component::OnEnabled : &Component::OnDisabled);
@@ -112,30 +112,37 @@ void World::StartNewComponents() {
 }
 
 void World::FixedUpdate() {
-    CallRunning(&Component::OnFixedUpdate);
+    CallRunning(&Component::OnFixedUpdate, FrameHook::FixedUpdate);
 }
 
 void World::Update() {
-    CallRunning(&Component::OnUpdate);
+    CallRunning(&Component::OnUpdate, FrameHook::Update);
 }
 
 void World::LateUpdate() {
-    CallRunning(&Component::OnLateUpdate);
+    CallRunning(&Component::OnLateUpdate, FrameHook::LateUpdate);
 }
 
-void World::CallRunning(void (Component::*hook)()) {
+void World::CallRunning(void (Component::*hook)(), FrameHook bit) {
     StartNewComponents();
     // Components enabled on the way are appended, and wait for the next pass.
     for (std::size_t index = 0, count = _running.size(); index < count; ++index) {
-        if (Component* component = _running[index]) {
-            RunHook(*component, hook);
+        if (const Running& running = _running[index];
+            running.component && (running.skippedHooks & static_cast<std::uint8_t>(bit)) == 0) {
+            RunHook(*running.component, hook);
         }
+    }
+}
+
+void World::SkipHook(const Component& component, FrameHook hook) {
+    if (component._runningIndex >= 0) {
+        _running.at(component._runningIndex).skippedHooks |= static_cast<std::uint8_t>(hook);
     }
 }
 
 void World::NotifyPause(bool paused) {
     for (std::size_t index = 0, count = _running.size(); index < count; ++index) {
-        if (Component* component = _running[index]) {
+        if (Component* component = _running[index].component) {
             RunHook(*component, [paused](Component& self) { self.OnApplicationPause(paused); });
         }
     }
@@ -206,9 +213,9 @@ void World::DestroyTogether(const std::vector<Ref<SceneObject>>& objects,
 
 void World::CompactRunning() {
     if (std::exchange(_runningHasGaps, false)) {
-        std::erase(_running, nullptr);
-        for (int index = 0; Component * component : _running) {
-            component->_runningIndex = index++;
+        std::erase_if(_running, [](const Running& running) { return !running.component; });
+        for (int index = 0; const Running& running : _running) {
+            running.component->_runningIndex = index++;
         }
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <string>
@@ -37,6 +38,12 @@ public:
     void NotifyPause(bool paused);
     void DestroyAll();
 
+    /// The per-frame hooks, one bit each.
+    enum class FrameHook : std::uint8_t { FixedUpdate = 1, Update = 2, LateUpdate = 4 };
+
+    /// Spares the component that hook until it is next enabled. Called by the hooks that do nothing.
+    void SkipHook(const Component& component, FrameHook hook);
+
 private:
     friend class SceneObject;
 
@@ -45,16 +52,22 @@ private:
         TaskSource<> loaded;
     };
 
+    /// An enabled component, and the per-frame hooks that it leaves empty.
+    struct Running {
+        Component* component;
+        std::uint8_t skippedHooks = 0;
+    };
+
     void ReplaceScene(const std::string& name);
     void SetRunning(Component& component, bool running);
-    void CallRunning(void (Component::*hook)());
+    void CallRunning(void (Component::*hook)(), FrameHook bit);
     void DestroyTogether(const std::vector<Ref<SceneObject>>& objects, const std::vector<Ref<Component>>& components);
     void CompactRunning();
 
     std::string _sceneName;
     std::deque<SceneRequest> _sceneRequests;
     std::vector<std::shared_ptr<SceneObject>> _roots;
-    std::vector<Component*> _running;  ///< In the order enabled. A disabled one leaves a null until the frame ends.
+    std::vector<Running> _running;  ///< In the order enabled. A disabled one leaves a null until the frame ends.
     bool _runningHasGaps = false;
     std::vector<Ref<Component>> _unstarted;
     std::vector<Ref<SceneObject>> _doomedObjects;

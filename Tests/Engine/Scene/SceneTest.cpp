@@ -32,6 +32,14 @@ private:
     void OnDestroyed() override { Note("destroyed"); }
 };
 
+class Ticker : public Component {
+    void OnUpdate() override { events.push_back(Owner().Name() + " update"); }
+    void OnLateUpdate() override { events.push_back(Owner().Name() + " late update"); }
+    void OnApplicationPause(bool paused) override {
+        events.push_back(Owner().Name() + (paused ? " paused" : " resumed"));
+    }
+};
+
 class Thrower : public Component {
     void OnUpdate() override { throw std::runtime_error("broken"); }
 };
@@ -39,7 +47,7 @@ class Thrower : public Component {
 class SceneTest : public EngineTest {
 protected:
     SceneTest() {
-        Type::Register<Witness, Thrower>();
+        Type::Register<Witness, Ticker, Thrower>();
         events.clear();
         WriteResource("Scenes/First.json",
                       R"({"children": {"A": {"Witness": {}, "children": {"B": {"Witness": {}}}}}})");
@@ -106,6 +114,22 @@ TEST_F(SceneTest, TimedCallsAndWaitsEndWithTheirOwner) {
     EXPECT_THAT(events, testing::Not(testing::Contains("A waited")));
     EXPECT_EQ(Tasks::UnfinishedCount(), 0u);
     EXPECT_EQ(witness.Lock(), nullptr);
+}
+
+TEST_F(SceneTest, EveryUpdateComesBeforeAnyLateUpdateAndAPauseReachesWhatIsEnabled) {
+    auto& first = SceneObject::Create("A").AddComponent<Ticker>();
+    SceneObject::Create("B").AddComponent<Ticker>();
+    Step();
+    EXPECT_THAT(TakeEvents(), ElementsAre("A update", "B update", "A late update", "B late update"));
+
+    first.SetEnabled(false);
+    Application::Current().SetPaused(true);
+    Step();
+    first.SetEnabled(true);
+    Application::Current().SetPaused(false);
+    Step();
+    EXPECT_THAT(TakeEvents(), ElementsAre("B paused", "B update", "B late update", "B resumed", "A resumed", "B update",
+                                          "A update", "B late update", "A late update"));
 }
 
 TEST_F(SceneTest, AThrowingHookIsLoggedAndTheFrameGoesOn) {
