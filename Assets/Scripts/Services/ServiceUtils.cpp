@@ -3,6 +3,7 @@
 #include "Assets/Scripts/Building/BuildingDataManager.h"
 #include "Assets/Scripts/Services/Audio.h"
 #include "Assets/Scripts/Services/DebugCommands.h"
+#include "Assets/Scripts/UI/Dialog/CompleteRewardDialog.h"
 #include "Runtime/Core/ServiceStartUp.h"
 #include "Runtime/Manager/Ads/IAdsManager.h"
 #include "Runtime/Manager/Analytics/IAnalyticsManager.h"
@@ -32,6 +33,7 @@ Engine::Task<> ServiceUtils::Initialize(std::shared_ptr<const IServiceLocatorCon
     const auto data = locator.Resolve(Engine::TypeOf<IDataManager>()).As<IDataManager>();
 
     DebugCommands::AddTo(console, scenes, store);
+    CompleteRewardDialog::PayWhatWasInTheAir(*data, store);
 
     dialogs.AddObserver({
         .OnButtonClicked =

@@ -30,8 +30,13 @@ Json ListedLevels() {
 
 /// Every record the game saves, by its key. The framework's inventory, hearts, spins and daily rewards are not among
 /// the game's services.
-constexpr std::array SavedKeys{"audio",         "vibration_data",     "app_manager_data",
-                               "store_manager", "level_manager_data", "building_manager_data"};
+constexpr std::array SavedKeys{"audio",
+                               "vibration_data",
+                               "app_manager_data",
+                               "store_manager",
+                               "level_manager_data",
+                               "building_manager_data",
+                               "complete_reward_unpaid"};
 
 class Soak : public GameTest {
 protected:

@@ -145,6 +145,27 @@ TEST_F(MenuTest, ARewardIsPaidOnceInTenPartsThatAddUpEvenWhenTheSceneGoes) {
     EXPECT_EQ(GamePlayer::Balance("hammer"), 40) << "quitting with icons in the air loses nothing";
 }
 
+TEST_F(MenuTest, AGameKilledWithIconsInTheAirPaysTheRestAtItsNextStart) {
+    Launch();
+    Claim(10);
+    ASSERT_TRUE(StepUntil([] { return GamePlayer::Balance("hammer") >= 3; }));
+    ASSERT_LT(GamePlayer::Balance("hammer"), 10);
+    Step();
+
+    // A kill runs no hook: what the next start finds is the database as the last frame left it.
+    const auto copy = DataPath().parent_path() / "killed";
+    std::filesystem::copy(DataPath(), copy);
+    Quit();
+    std::filesystem::remove_all(DataPath());
+    std::filesystem::rename(copy, DataPath());
+    std::filesystem::remove(DataPath() / "settings.db-shm");
+
+    Launch();
+    EXPECT_EQ(GamePlayer::Balance("hammer"), 10);
+    Launch();
+    EXPECT_EQ(GamePlayer::Balance("hammer"), 10) << "the rest is paid once";
+}
+
 TEST_F(MenuTest, TheRectangleAdIsInItsPlaceForAsLongAsTheCompletedDialogExists) {
     Launch();
     const IAdsManager& ads = Service<IAdsManager>();

@@ -9,6 +9,7 @@
 #include "Runtime/Core/ServiceLocator.h"
 #include "Runtime/Manager/Ads/AdsManagerExtensions.h"
 #include "Runtime/Manager/Analytics/AnalyticsManagerExtensions.h"
+#include "Runtime/Manager/Data/IDataManager.h"
 #include "Runtime/Manager/Item/ItemIconConfig.h"
 #include "Runtime/Manager/Log/ILogManager.h"
 #include "Runtime/Manager/Store/IStoreManager.h"
@@ -17,6 +18,8 @@ using namespace Engine;
 using namespace Zorvane;
 
 namespace {
+
+constexpr char UnpaidKey[] = "complete_reward_unpaid";
 
 void ShowAmount(int amount, Text& text, const std::vector<Ref<SceneObject>>& layers) {
     text.SetText(fmt::format("+{0}", amount));
@@ -51,6 +54,7 @@ void CompleteRewardDialog::Describe(TypeBuilder<CompleteRewardDialog>& type) {
         .Field("_hammerLayers", &Self::_hammerLayers)
         .Inject(&Self::_adsManager)
         .Inject(&Self::_analyticsManager)
+        .Inject(&Self::_dataManager)
         .Inject(&Self::_logManager)
         .Inject(&Self::_storeManager)
         .Action("OnClaimRewardPressed", &Self::OnClaimRewardPressed)
@@ -85,6 +89,24 @@ void CompleteRewardDialog::OnDestroyed() {
 void CompleteRewardDialog::Pay(const std::string& itemId, int amount) {
     _unpaid.at(itemId) -= amount;
     _storeManager->AddBalance(itemId, amount);
+    SaveUnpaid();
+}
+
+void CompleteRewardDialog::SaveUnpaid() {
+    auto unpaid = _unpaid;
+    std::erase_if(unpaid, [](const auto& entry) { return entry.second == 0; });
+    _dataManager->Set(UnpaidKey, unpaid);
+}
+
+void CompleteRewardDialog::PayWhatWasInTheAir(IDataManager& data, IStoreManager& store) {
+    const auto unpaid = data.Load(UnpaidKey, std::map<std::string, int>());
+    if (unpaid.empty()) {
+        return;
+    }
+    for (const auto& [itemId, amount] : unpaid) {
+        store.AddBalance(itemId, amount);
+    }
+    data.Set(UnpaidKey, std::map<std::string, int>());
 }
 
 void CompleteRewardDialog::SetRewardedCoin(int amount) {
@@ -142,6 +164,7 @@ Task<> CompleteRewardDialog::AnimationItemEffect(int amount, std::string itemId)
     }
     const bool isCoin = itemId == StoreItemId::Coin;
     _unpaid[itemId] = amount;
+    SaveUnpaid();
     int iconsLeft = IconCount;
     const auto land = [&] {
         if (!IsDestroyed()) {

@@ -17,6 +17,7 @@ class Text;
 namespace Zorvane {
 class IAdsManager;
 class IAnalyticsManager;
+class IDataManager;
 class ILogManager;
 class IStoreManager;
 class ScriptableItemIconConfig;
@@ -28,6 +29,9 @@ public:
     static constexpr int Multiplier = 2;
 
     static void Describe(Engine::TypeBuilder<CompleteRewardDialog>& type);
+
+    /// Pays what a claim left in the air when the game was killed, so that a reward is never half paid.
+    static void PayWhatWasInTheAir(Zorvane::IDataManager& data, Zorvane::IStoreManager& store);
 
     void SetRewardedCoin(int amount);
     void SetRewardedHammer(int amount);
@@ -42,6 +46,8 @@ private:
     /// Pays what is still in the air, so that quitting the game or leaving the scene loses nothing.
     void OnDestroyed() override;
     void Pay(const std::string& itemId, int amount);
+    /// Saved with the balances in the same frame, so that what has landed and what is in the air add up.
+    void SaveUnpaid();
     bool TryLock() { return IsActive() && !std::exchange(_isLocked, true); }
     Engine::Task<> HideAfter(std::vector<Engine::Task<>> flights, Zorvane::DialogResult result);
 
@@ -66,6 +72,7 @@ private:
 
     Engine::Ref<Zorvane::IAdsManager> _adsManager;
     Engine::Ref<Zorvane::IAnalyticsManager> _analyticsManager;
+    Engine::Ref<Zorvane::IDataManager> _dataManager;
     Engine::Ref<Zorvane::ILogManager> _logManager;
     Engine::Ref<Zorvane::IStoreManager> _storeManager;
 
