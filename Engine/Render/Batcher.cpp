@@ -93,9 +93,6 @@ Batcher::Batcher() {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _buffers[1]);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(std::as_bytes(std::span(indices))), indices.data(),
                  GL_STATIC_DRAW);
-    DescribeAttribute(0, 2, GL_FLOAT, offsetof(Vertex, position));
-    DescribeAttribute(1, 2, GL_FLOAT, offsetof(Vertex, uv));
-    DescribeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
 }
 
 Batcher::~Batcher() {
@@ -108,9 +105,12 @@ Batcher::~Batcher() {
 
 void Batcher::Begin(unsigned framebuffer, Vector2Int size, Color background) {
     _quads.clear();
+    _batches.clear();
     _next = {};
     _size = size;
     _stencilValue = LastStencilValue;
+    _stencilChanged = false;
+    _clearStencil = false;
     _drawCalls = 0;
     _quadCount = 0;
 
@@ -129,33 +129,46 @@ void Batcher::Begin(unsigned framebuffer, Vector2Int size, Color background) {
 }
 
 void Batcher::Add(const std::array<Vertex, 4>& quad) {
-    if (_next != _pending || _quads.size() == MostQuads) {
-        Flush();
-        _pending = _next;
+    if (_batches.empty() || _stencilChanged || _next != _batches.back().state || _batches.back().count == MostQuads) {
+        _batches.push_back({_next, _stencilValue, std::exchange(_clearStencil, false), _quads.size()});
+        _stencilChanged = false;
     }
     _quads.push_back(quad);
+    ++_batches.back().count;
 }
 
 void Batcher::Flush() {
-    if (_quads.empty()) {
+    if (_batches.empty()) {
         return;
     }
-    Apply(_pending);
+    glBindVertexArray(_vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, _buffers[0]);
     glBufferData(GL_ARRAY_BUFFER, std::ssize(std::as_bytes(std::span(_quads))), _quads.data(), GL_STREAM_DRAW);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(_quads.size() * 6), GL_UNSIGNED_SHORT, nullptr);
-    ++_drawCalls;
-    _quadCount += static_cast<int>(_quads.size());
+    for (const Batch& batch : _batches) {
+        if (batch.clearsStencil) {
+            glDisable(GL_SCISSOR_TEST);
+            glClear(GL_STENCIL_BUFFER_BIT);
+        }
+        Apply(batch);
+        const std::size_t start = batch.first * sizeof(_quads.front());
+        DescribeAttribute(0, 2, GL_FLOAT, start + offsetof(Vertex, position));
+        DescribeAttribute(1, 2, GL_FLOAT, start + offsetof(Vertex, uv));
+        DescribeAttribute(2, 4, GL_UNSIGNED_BYTE, start + offsetof(Vertex, color));
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.count * 6), GL_UNSIGNED_SHORT, nullptr);
+        ++_drawCalls;
+        _quadCount += static_cast<int>(batch.count);
+    }
     _quads.clear();
+    _batches.clear();
 }
 
 void Batcher::NewStencil() {
-    Flush();
     if (_stencilValue == LastStencilValue) {
-        glDisable(GL_SCISSOR_TEST);
-        glClear(GL_STENCIL_BUFFER_BIT);
+        _clearStencil = true;
         _stencilValue = 0;
     }
     ++_stencilValue;
+    _stencilChanged = true;
 }
 
 Texture2D Batcher::ReadBack() {
@@ -182,7 +195,8 @@ const Batcher::Program& Batcher::ProgramFor(const State& state) {
     return _programs[switches];
 }
 
-void Batcher::Apply(const State& state) {
+void Batcher::Apply(const Batch& batch) {
+    const State& state = batch.state;
     const Program& program = ProgramFor(state);
     glUseProgram(program.name);
     glUniform2f(program.pixelSize, 2 / Vector2(_size).x, 2 / Vector2(_size).y);
@@ -208,7 +222,7 @@ void Batcher::Apply(const State& state) {
     glColorMask(!writing, !writing, !writing, !writing);
     glStencilOp(GL_KEEP, GL_KEEP, writing ? GL_REPLACE : GL_KEEP);
     const GLenum test = state.stencil == Stencil::Inside ? GL_EQUAL : GL_NOTEQUAL;
-    glStencilFunc(writing ? GL_ALWAYS : test, _stencilValue, 0xff);
+    glStencilFunc(writing ? GL_ALWAYS : test, batch.stencilValue, 0xff);
 }
 
 }  // namespace Engine

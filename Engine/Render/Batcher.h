@@ -19,7 +19,8 @@ struct TextureRegion {
     bool operator==(const TextureRegion&) const = default;
 };
 
-/// Gathers quads and draws them in as few calls as their states allow.
+/// Gathers quads and draws them in as few calls as their states allow. Nothing is drawn until `Flush`, so that pictures
+/// can go to the graphics side while a frame is gathered without waiting for what was drawn from them before.
 class Batcher {
 public:
     struct Vertex {
@@ -54,6 +55,7 @@ public:
 
     /// The corners go round the quad.
     void Add(const std::array<Vertex, 4>& quad);
+    /// Draws what has been gathered.
     void Flush();
 
     /// Empties the stencil for the quads that follow.
@@ -72,12 +74,23 @@ private:
         int coverageRect;
     };
 
+    /// Quads drawn in one call.
+    struct Batch {
+        State state;
+        int stencilValue;
+        bool clearsStencil;
+        std::size_t first;
+        std::size_t count = 0;
+    };
+
     const Program& ProgramFor(const State& state);
-    void Apply(const State& state);
+    void Apply(const Batch& batch);
 
     State _next;
-    State _pending;
     std::vector<std::array<Vertex, 4>> _quads;
+    std::vector<Batch> _batches;
+    bool _stencilChanged = false;              ///< Since the last batch began.
+    bool _clearStencil = false;                ///< Before the next batch.
     std::map<std::string, Program> _programs;  ///< By their switches.
     unsigned _vertexArray = 0;
     std::array<unsigned, 2> _buffers{};

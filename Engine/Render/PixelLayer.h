@@ -23,9 +23,15 @@ public:
     void Change(Rect area, Function change) {
         const Vector2Int min = area.min;
         const Vector2Int max = area.max;
-        for (int y = min.y; y < max.y; ++y) {
-            for (int x = min.x; x < max.x; ++x) {
-                _picture.SetPixel(x, y, change(Vector2Int(x, y), _picture.GetPixel(x, y)));
+        if (min.x < max.x && min.y < max.y) {
+            _picture.GetPixel(min.x, min.y);  // Throws unless the area lies inside.
+            _picture.GetPixel(max.x - 1, max.y - 1);
+            const auto pixels = _picture.Pixels();
+            for (int y = min.y; y < max.y; ++y) {
+                Pixel* const row = pixels.data() + static_cast<std::ptrdiff_t>(y) * _picture.Width();
+                for (int x = min.x; x < max.x; ++x) {
+                    row[x] = change(Vector2Int(x, y), row[x]);
+                }
             }
         }
         _changed = Geometry::Union(_changed.value_or(area), area);

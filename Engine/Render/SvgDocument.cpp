@@ -5,12 +5,19 @@
 #include <atomic>
 #include <future>
 #include <sstream>
+#include <thread>
 
 namespace Engine {
 namespace {
 
 constexpr int PixelsPerBand = 130'000;
-constexpr int MostHelperThreads = 3;
+constexpr unsigned MostHelperThreads = 7;
+
+int HelperThreads() {
+    static const int count =
+        static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, MostHelperThreads + 1) - 1);
+    return count;
+}
 
 }  // namespace
 
@@ -67,7 +74,7 @@ Texture2D SvgDocument::Rasterize(Vector2Int size) const {
             std::ranges::copy(rows.Pixels(), picture.Pixels().begin() + std::ptrdiff_t{first} * size.x);
         }
     };
-    std::vector<std::future<void>> helpers(std::min(count - 1, MostHelperThreads));
+    std::vector<std::future<void>> helpers(std::min(count - 1, HelperThreads()));
     for (auto& helper : helpers) {
         helper = std::async(std::launch::async, work);
     }

@@ -8,6 +8,9 @@ namespace {
 constexpr float LongestLayerSide = 1024;
 
 Pixel Painted(Vector2Int /*place*/, Pixel present, Pixel brush) {
+    if (brush.a == 255) {
+        return brush;  // Nothing shows through.
+    }
     const Pixel top = brush.Premultiplied();
     const Pixel below = present.Premultiplied();
     const auto over = [&](std::uint8_t Pixel::* channel) -> std::uint8_t {

@@ -79,8 +79,10 @@ void Surface::Dab(PixelLayer& layer, Vector2 center, const Mix& mix) {
         return;
     }
     const Vector2Int offset = corner;
+    const Pixel* const tip = _tip.picture.Pixels().data();
+    const std::ptrdiff_t tipWidth = _tip.picture.Width();
     layer.Change(area, [&](Vector2Int place, Pixel present) {
-        const Pixel brush = _tip.picture.GetPixel(place.x - offset.x, place.y - offset.y);
+        const Pixel brush = tip[(place.y - offset.y) * tipWidth + place.x - offset.x];
         return brush.a == 0 ? present : mix(place, present, brush);
     });
 }
