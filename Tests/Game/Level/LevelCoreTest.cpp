@@ -36,7 +36,7 @@ TEST_F(LevelCoreTest, TheLevelListWrapsAndDesignersCanReorderIt) {
 
 TEST_F(LevelCoreTest, TheFactoryReportsRepeatedAndMissingKeys) {
     const auto factory = LoadConfig<ObjectFactory>(R"({"$type": "ObjectFactory", "_objectInfos": [
-        {"key": "Fx", "template": "Levels/Shared/Puff.json"}, {"key": "Fx", "template": "Levels/Shared/Hearts.json"}]})");
+        {"key": "Fx", "template": "Levels/Common/Puff.json"}, {"key": "Fx", "template": "Levels/Common/Hearts.json"}]})");
     EXPECT_EQ(factory->Get("Fx")->Name(), "Puff");
     EXPECT_FALSE(factory->Get("Gone"));
     EXPECT_THAT(Logged(LogLevel::Error),
@@ -92,7 +92,7 @@ TEST_F(LevelCoreTest, ActionsRestDuringAPauseAndEndWithTheirOwner) {
 
 TEST_F(LevelCoreTest, TheRegistryKeepsTheVisibleDeadAndDropsTheHiddenAndTheDestroyed) {
     OpenLevel(R"({"children": {
-        "Stays": {"BaseEntity": {"key": "k", "dieTogether": ["Hides"], "effect": "Levels/Shared/Puff.json"}},
+        "Stays": {"BaseEntity": {"key": "k", "dieTogether": ["Hides"], "effect": "Levels/Common/Puff.json"}},
         "Hides": {"BaseEntity": {"key": "k", "killState": false}}}})");
     const auto& listed = LevelView::Current().GetObjects("k");
     auto& stays = Get<BaseEntity>("Stays");

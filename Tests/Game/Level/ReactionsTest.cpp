@@ -22,7 +22,7 @@ protected:
     void Wiggle(float seconds = 0.2f) { player.Drag("Thing", Target::World({0.9f, 0}), seconds); }
 
     bool Shows(const std::string& picture) {
-        return Get<SpriteRenderer>("Thing").GetSprite() == Resources::Load<Sprite>("Levels/Shared/" + picture + ".svg");
+        return Get<SpriteRenderer>("Thing").GetSprite() == Resources::Load<Sprite>("Levels/Common/" + picture + ".svg");
     }
 };
 
@@ -59,7 +59,7 @@ TEST_F(ReactionsTest, TouchesAreDeafUntilSwitchedOnAndKillOnTheirOwnHalfOfATap) 
 }
 
 TEST_F(ReactionsTest, DraggingFillsOnlyTheListedSpritesAfterItsWait) {
-    WriteResource("Cup.json", R"({"SpriteRenderer": {"sprite": "Levels/Shared/star.svg"},
+    WriteResource("Cup.json", R"({"SpriteRenderer": {"sprite": "Levels/Common/star.svg"},
                                   "CircleCollider": {"radius": 1}, "FillSprite": {}})");
     OpenThing(
         R"("TouchAndFill": {"_targetFillSprites": ["Cup"], "_waitBaseEntityKill": ["Gate"], "_amountIncrease": 0.01})",
@@ -101,7 +101,7 @@ TEST_F(ReactionsTest, AHeldObjectStraightensAndGrowsToAtMostTwiceItsSize) {
 }
 
 TEST_F(ReactionsTest, PressesAlternateBetweenTwoSprites) {
-    OpenThing(R"("ChangeSpritePlus": {"sprite": "Levels/Shared/star.svg", "_revertSprite": "Levels/Shared/heart.svg",
+    OpenThing(R"("ChangeSpritePlus": {"sprite": "Levels/Common/star.svg", "_revertSprite": "Levels/Common/heart.svg",
                                       "_revert": true, "_revertWhenDownAgain": true})");
     for (const int expected : {1, 0, 1}) {
         player.Tap("Thing");
@@ -112,7 +112,7 @@ TEST_F(ReactionsTest, PressesAlternateBetweenTwoSprites) {
 
 TEST_F(ReactionsTest, FramesCycleOnlyWhileHeld) {
     OpenThing(R"("ChangeSpritePlus": {"_doNothing": true, "_timeChangeAnimation": 0.5,
-                                      "_spritesAnimation": ["Levels/Shared/star.svg", "Levels/Shared/heart.svg"]})");
+                                      "_spritesAnimation": ["Levels/Common/star.svg", "Levels/Common/heart.svg"]})");
     player.Press("Thing");
     player.Wait(0.25f);
     EXPECT_TRUE(Shows("heart"));

@@ -22,7 +22,7 @@ protected:
         touches.clear();
         WriteResource(
             "Thing.json",
-            R"({"SpriteRenderer": {"sprite": "Levels/Shared/heart.svg", "sortingLayer": "GamePlay"}, "BoxCollider": {}})");
+            R"({"SpriteRenderer": {"sprite": "Levels/Common/heart.svg", "sortingLayer": "GamePlay"}, "BoxCollider": {}})");
     }
 
     static Target At(float x, float y) { return Target::World({x, y}); }

@@ -36,7 +36,7 @@ protected:
         Type::Register<Hearts>();
         WriteResource("Tiny.json", R"({"Hearts": {"_playerStatusConfig": {"_maxHp": 2}}, "children": {
             "Hole": {"position": [3, 0], "BaseEntity": {"key": "hole"}},
-            "Piece": {"SpriteRenderer": {"sprite": "Levels/Shared/heart.svg"}, "BoxCollider": {}, "TouchAndDragPlus": {}, "FillHole": {}}}})");
+            "Piece": {"SpriteRenderer": {"sprite": "Levels/Common/heart.svg"}, "BoxCollider": {}, "TouchAndDragPlus": {}, "FillHole": {}}}})");
         WriteResource("Config/LevelList.json", R"({"$type": "GameConfigs", "gameList": [
             {"path": "Tiny", "levelTime": 10, "hint": "UI/Art/logo.svg"},
             {"path": "Tiny", "levelTime": 10, "hint": "UI/Art/logo.svg"},
