@@ -7,6 +7,7 @@ namespace {
 
 constexpr std::size_t MostQuads = 16384;  // As many as 16-bit indices reach.
 constexpr int LastStencilValue = 255;
+constexpr Pixel White{255, 255, 255, 255};
 
 constexpr const char* VertexShader = R"(
 layout(location = 0) in vec2 position;
@@ -14,11 +15,15 @@ layout(location = 1) in vec2 uv;
 layout(location = 2) in vec4 color;
 uniform vec2 pixelSize;
 out vec2 pictureUv;
+#ifdef TINTED
 flat out vec4 tint;
+#endif
 
 void main() {
     pictureUv = uv;
+#ifdef TINTED
     tint = color;
+#endif
     gl_Position = vec4(position * pixelSize - 1.0, 0.0, 1.0);
 })";
 
@@ -28,11 +33,16 @@ uniform highp sampler2D picture;
 uniform highp sampler2D coverage;
 uniform vec4 coverageRect;
 in vec2 pictureUv;
+#ifdef TINTED
 flat in vec4 tint;
+#endif
 out vec4 result;
 
 void main() {
-    result = texture(picture, pictureUv) * tint;
+    result = texture(picture, pictureUv);
+#ifdef TINTED
+    result *= tint;
+#endif
 #ifdef COVERED
     result *= texture(coverage, (pictureUv - coverageRect.xy) / coverageRect.zw).a;
 #endif
@@ -134,7 +144,10 @@ void Batcher::Add(const std::array<Vertex, 4>& quad) {
         _stencilChanged = false;
     }
     _quads.push_back(quad);
-    ++_batches.back().count;
+    Batch& batch = _batches.back();
+    ++batch.count;
+    batch.tinted =
+        batch.tinted || std::ranges::any_of(quad, [](const Vertex& corner) { return corner.color != White; });
 }
 
 void Batcher::Flush() {
@@ -181,9 +194,10 @@ Texture2D Batcher::ReadBack() {
     return picture;
 }
 
-const Batcher::Program& Batcher::ProgramFor(const State& state) {
-    const std::string switches = std::string(state.coverage ? "#define COVERED\n" : "") +
-                                 (state.grey ? "#define GREY\n" : "") +
+const Batcher::Program& Batcher::ProgramFor(const Batch& batch) {
+    const State& state = batch.state;
+    const std::string switches = std::string(batch.tinted ? "#define TINTED\n" : "") +
+                                 (state.coverage ? "#define COVERED\n" : "") + (state.grey ? "#define GREY\n" : "") +
                                  (state.stencil == Stencil::Write ? "#define CUTOUT\n" : "");
     if (!_programs.contains(switches)) {
         const GLuint name = Link(switches);
@@ -197,7 +211,7 @@ const Batcher::Program& Batcher::ProgramFor(const State& state) {
 
 void Batcher::Apply(const Batch& batch) {
     const State& state = batch.state;
-    const Program& program = ProgramFor(state);
+    const Program& program = ProgramFor(batch);
     glUseProgram(program.name);
     glUniform2f(program.pixelSize, 2 / Vector2(_size).x, 2 / Vector2(_size).y);
     if (state.coverage) {

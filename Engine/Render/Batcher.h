@@ -81,9 +81,11 @@ private:
         bool clearsStencil;
         std::size_t first;
         std::size_t count = 0;
+        /// Whether any of its quads is coloured; the others are drawn by a program that spares the multiply.
+        bool tinted = false;
     };
 
-    const Program& ProgramFor(const State& state);
+    const Program& ProgramFor(const Batch& batch);
     void Apply(const Batch& batch);
 
     State _next;
