@@ -190,6 +190,7 @@ void JsonReader::ReadFields(void* object, const Type& type) const {
             member.Blame([&] { found->first->read(found->second, member); });
         } else if (_source->kind == JsonSource::Kind::Content && name != TypeKey) {
             std::vector<std::string_view> names;
+            names.reserve(fields.size());
             for (const auto& [field, value] : fields) {
                 names.push_back(field->name);
             }

@@ -34,6 +34,7 @@ void ConsoleCommandView::OnPressed() {
         return;
     }
     std::vector<std::string> arguments;
+    arguments.reserve(static_cast<std::size_t>(std::max(_command->ArgumentCount(), 0)));
     for (int index = 0; index < _command->ArgumentCount(); ++index) {
         arguments.push_back(_argumentInputs[index]->GetText());
     }

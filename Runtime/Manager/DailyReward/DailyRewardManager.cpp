@@ -33,6 +33,7 @@ Task<> DailyRewardManager::Initialize() {
 std::vector<std::shared_ptr<IStoreItem>> DailyRewardManager::Items() const {
     // Looked up late, because the inventory and the upgrades may add their items after this service has started.
     std::vector<std::shared_ptr<IStoreItem>> items;
+    items.reserve(_itemIds.size());
     for (const std::string& id : _itemIds) {
         items.push_back(_storeManager->GetItem(id));
     }

@@ -18,6 +18,7 @@ void ScriptableDailyRewardManagerConfig::Describe(TypeBuilder<ScriptableDailyRew
 
 std::vector<std::string> ScriptableDailyRewardManagerConfig::ItemIds() const {
     std::vector<std::string> ids;
+    ids.reserve(_items.size());
     for (const auto& item : _items) {
         ids.push_back(item->Id());
     }

@@ -15,7 +15,7 @@ namespace {
 /// To a colour; or, when there is one to go back to, between the two for ever.
 template <class Target>
 Tween Tint(Target& target, Color color, std::optional<Color> back, float duration, Ease ease) {
-    const Tween there = Tweens::Tint(target, color, duration).SetEase(ease);
+    Tween there = Tweens::Tint(target, color, duration).SetEase(ease);
     if (!back) {
         return there;
     }
