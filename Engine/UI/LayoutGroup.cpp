@@ -80,9 +80,13 @@ bool LayoutGroup::HaveChildrenChanged() const {
     auto known = _arranged.begin();
     for (int index = 0; index < owner.ChildCount(); ++index) {
         const SceneObject& child = owner.Child(index);
-        if (child.IsActiveSelf() && (known == _arranged.end() || known++->Get() != &child)) {
+        if (!child.IsActiveSelf()) {
+            continue;
+        }
+        if (known == _arranged.end() || known->Get() != &child) {
             return true;
         }
+        ++known;
     }
     return known != _arranged.end();
 }

@@ -61,7 +61,10 @@ void PaddleGameManager::CountDown() {
     if (isGameCompleted) {
         return;
     }
-    if (countdown <= 0 || --countdown == 0) {
+    if (countdown > 0) {
+        --countdown;
+    }
+    if (countdown <= 0) {
         isGameCompleted = true;
         RequireComponent<BaseEntity>().Kill();
     }
