@@ -22,7 +22,7 @@ public:
     /// The benchmark's arguments are the side and the seed.
     explicit RandomMap(const benchmark::State& state) : _side(static_cast<int>(state.range(0))) {
         std::mt19937 random(state.range(1));
-        _blocked.resize(_side * _side);
+        _blocked.resize(static_cast<std::size_t>(_side) * _side);
         do {
             std::ranges::generate(_blocked, [&] { return random() % 5 == 0; });
         } while (_blocked.front() || Dijkstra() == NoWay);

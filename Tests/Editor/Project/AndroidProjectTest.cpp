@@ -19,7 +19,7 @@ constexpr Pixel Blue{0, 0, 255, 255};
 
 Texture2D RedAboveBlue() {
     Texture2D picture({512, 512}, Red);
-    std::ranges::fill(picture.Pixels().first(512 * 256), Blue);
+    std::ranges::fill(picture.Pixels().first(std::size_t{512} * 256), Blue);
     return picture;
 }
 

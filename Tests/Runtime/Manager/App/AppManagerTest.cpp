@@ -13,7 +13,7 @@ protected:
     /// What analytics hears of a launch that many hours after the first.
     Lines Launch(int hours) {
         Restart();
-        WallClock::Set(StartTime + hours * 3600);
+        WallClock::Set(StartTime + hours * std::int64_t{3600});
         Start({std::make_shared<Internal::AppManagerConfig>(), GameConfig("Analytics"),
                Config(R"({"$type": "ScriptableJsonDataManagerConfig"})")});
         return TakeSent();
