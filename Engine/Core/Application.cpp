@@ -19,7 +19,7 @@ constexpr double SaveRetryDelay = 2;
 
 Application* current = nullptr;
 
-const std::filesystem::path& OnlyApplication(const std::filesystem::path& dataFolder) {
+std::filesystem::path OnlyApplication(const std::filesystem::path& dataFolder) {
     if (current) {
         throw std::logic_error("An application is already running");
     }
