@@ -155,8 +155,9 @@ void Window::SleepUntilNextFrame() {
 Vector2Int ParseScreenSize(std::string_view text) {
     const auto side = [text](std::string_view digits) {
         int value = 0;
-        const char* end = digits.data() + digits.size();
-        if (std::from_chars(digits.data(), end, value).ptr != end || value < SmallestSide || value > LargestSide) {
+        const char* const begin = digits.data();
+        const char* const end = begin + digits.size();
+        if (std::from_chars(begin, end, value).ptr != end || value < SmallestSide || value > LargestSide) {
             throw std::invalid_argument(fmt::format("\"{}\" is not a size such as 720x1280, with sides from {} to {}",
                                                     text, SmallestSide, LargestSide));
         }

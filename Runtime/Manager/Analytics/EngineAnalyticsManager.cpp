@@ -22,8 +22,9 @@ public:
 
     void LogEvent(const std::string& name, const AnalyticsParameters& parameters) override {
         std::string line = fmt::format("[{}]", name);
-        for (const auto& [key, value] : parameters.Entries()) {
-            line += std::visit([&](const auto& shown) { return fmt::format(" [{0}={1}]", key, shown); }, value);
+        for (const AnalyticsParameters::Entry& entry : parameters.Entries()) {
+            line += std::visit([&](const auto& shown) { return fmt::format(" [{0}={1}]", entry.first, shown); },
+                               entry.second);
         }
         Log::Write(LogLevel::Info, std::move(line));
     }

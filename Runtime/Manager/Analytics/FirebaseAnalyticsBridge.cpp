@@ -25,8 +25,9 @@ Sdk::Parameter ToParameter(const std::string& key, const T& value) {
 
 void Send(const std::string& name, const AnalyticsParameters& parameters) {
     std::vector<Sdk::Parameter> converted;
-    for (const auto& [key, value] : parameters.Entries()) {
-        converted.push_back(std::visit([&](const auto& typed) { return ToParameter(key, typed); }, value));
+    for (const AnalyticsParameters::Entry& entry : parameters.Entries()) {
+        converted.push_back(
+            std::visit([&](const auto& typed) { return ToParameter(entry.first, typed); }, entry.second));
     }
     Sdk::LogEvent(name, converted);
 }

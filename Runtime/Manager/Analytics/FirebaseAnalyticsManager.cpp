@@ -12,7 +12,10 @@ namespace {
 
 template <class Transformer>
 std::unique_ptr<Transformer> OrNull(std::unique_ptr<Transformer> transformer) {
-    return transformer ? std::move(transformer) : std::make_unique<NullAnalyticsTransformer>();
+    if (transformer) {
+        return transformer;
+    }
+    return std::make_unique<NullAnalyticsTransformer>();
 }
 
 }  // namespace

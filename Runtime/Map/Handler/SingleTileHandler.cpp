@@ -7,11 +7,11 @@ namespace Zorvane {
 
 TileList SingleTileHandler::Handle(const IServiceLocator& serviceLocator, const GridInfo& info, const TileList& tiles) {
     TileList handled;
-    for (const auto& [handler, keys] : PlanFor(tiles)) {
+    for (const Step& step : PlanFor(tiles)) {
         TileList subset;
         std::ranges::copy_if(tiles, std::back_inserter(subset),
-                             [&](const auto& tile) { return keys.contains(GetTileId(*tile)); });
-        std::ranges::move(handler->Handle(serviceLocator, info, subset), std::back_inserter(handled));
+                             [&](const auto& tile) { return step.keys.contains(GetTileId(*tile)); });
+        std::ranges::move(step.handler->Handle(serviceLocator, info, subset), std::back_inserter(handled));
     }
     return handled;
 }
@@ -33,7 +33,7 @@ SingleTileHandler::Plan SingleTileHandler::MakePlan(std::vector<int> keys) const
         const std::vector<int> answer = filter->Filter(keys);
         if (std::set<int> claimed(answer.begin(), answer.end()); !claimed.empty()) {
             std::erase_if(keys, [&](int key) { return claimed.contains(key); });
-            plan.emplace_back(handler.get(), std::move(claimed));
+            plan.push_back({handler.get(), std::move(claimed)});
         }
     }
     return plan;

@@ -25,7 +25,12 @@ public:
     TileList Handle(const IServiceLocator& serviceLocator, const GridInfo& info, const TileList& tiles) override;
 
 private:
-    using Plan = std::vector<std::pair<ITileHandler*, std::set<int>>>;
+    /// A handler and the keys of the tiles that it takes.
+    struct Step {
+        ITileHandler* handler;
+        std::set<int> keys;
+    };
+    using Plan = std::vector<Step>;
 
     const Plan& PlanFor(const TileList& tiles);
     Plan MakePlan(std::vector<int> keys) const;

@@ -40,6 +40,7 @@ protected:
 
     static std::vector<std::string> Tags(const std::vector<Collider*>& colliders) {
         std::vector<std::string> tags;
+        tags.reserve(colliders.size());
         for (const Collider* collider : colliders) {
             tags.push_back(collider->Owner().Tag());
         }
@@ -185,7 +186,7 @@ TEST_F(PhysicsTest, TheSameSceneTumblesTheSameWayEveryTime) {
         Restart();
         Spawn(Floor);
         SceneObject* crate = nullptr;
-        for (float level = 0; level < 6; ++level) {
+        for (int level = 0; level < 6; ++level) {
             crate = &Spawn(R"({"rotation": 20, "Rigidbody": {}, "BoxCollider": {"size": [1, 1], "bounciness": 0.3}})");
             crate->SetPosition({level * 0.2f, 1 + level * 1.5f, 0});
         }

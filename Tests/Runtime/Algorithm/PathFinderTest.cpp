@@ -73,8 +73,8 @@ protected:
 
     bool CrossesWall(Vector2 from, Vector2 to) const {
         const float samples = 20 * glm::distance(from, to);
-        for (float sample = 0; sample < samples; ++sample) {
-            const Vector2 point = Math::Lerp(from, to, sample / samples);
+        for (int sample = 0; sample < samples; ++sample) {
+            const Vector2 point = Math::Lerp(from, to, static_cast<float>(sample) / samples);
             const Vector2Int cell = glm::round(point);
             if (std::max(std::abs(point.x - cell.x), std::abs(point.y - cell.y)) < 0.499f &&
                 std::ranges::count(walls, cell) > 0) {

@@ -67,7 +67,8 @@ TEST_F(PlatformManagerTest, AMailsFieldsReachTheDesktopEncodedAsOneArgument) {
     const TemporaryFolder folder;
     const auto handler = folder.Write("xdg-open", "#!/bin/sh\nprintf '%s|%s' \"$#\" \"$1\" > \"$0.heard\"\n");
     std::filesystem::permissions(handler, std::filesystem::perms::owner_all);
-    const ScopeExit restore([path = std::string(std::getenv("PATH"))] { setenv("PATH", path.c_str(), 1); });
+    const char* const searchPath = std::getenv("PATH");
+    const ScopeExit restore([path = std::string(searchPath ? searchPath : "")] { setenv("PATH", path.c_str(), 1); });
     setenv("PATH", folder.Path().c_str(), 1);
 
     PlatformManager().SendMail("me@example.com?cc=you", "Q&A #1", "$(reboot)\né");
