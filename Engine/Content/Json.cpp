@@ -205,7 +205,8 @@ const Type& JsonReader::PickType(const Type& declared) const {
         if (!declared.CanCreate() || isBareInterface) {
             Fail(fmt::format("expected an object whose \"$type\" names a kind of {}", declared.FullName()));
         }
-        return declared;
+        // Each type has one description, which lives as long as the program: it is never a temporary.
+        return declared;  // NOLINT(bugprone-return-const-ref-from-parameter)
     }
     const JsonReader member = Member(TypeKey);
     const std::string& name = member.AsString();

@@ -5,7 +5,8 @@
 #include "Engine/Core/Math.h"
 #include "Engine/Render/Texture2D.h"
 
-struct _TTF_Font;
+// The font library's own name for its font, declared here so that this header needs not include the library.
+struct _TTF_Font;  // NOLINT(bugprone-reserved-identifier)
 
 namespace Engine {
 

@@ -4,9 +4,7 @@
 
 using namespace Engine;
 using namespace Zorvane;
-using testing::ElementsAre;
 using testing::FieldsAre;
-using testing::FloatEq;
 
 namespace {
 
@@ -81,6 +79,7 @@ TEST(PathUtilsTest, PointsBecomeTheCellsAroundThem) {
     EXPECT_EQ(FindPosition({1, 2.25f}, MoveDirection::Up), Vector2Int(1, 3));
     EXPECT_EQ(FindPosition({1.5f, 2}, MoveDirection::Up), std::nullopt);
     EXPECT_THROW(FindPosition({1.5f, 2.5f}, MoveDirection::Up), std::out_of_range);
+    // NOLINTNEXTLINE(clang-analyzer-optin.core.EnumCastOutOfRange): a direction that is none of the four, on purpose
     EXPECT_THROW(FindPosition({1, 2}, MoveDirection{4}), std::invalid_argument);
 }
 

@@ -92,6 +92,7 @@ TEST_F(MovementTest, AnglesAndVectorsBecomeDirections) {
     EXPECT_EQ(ToMoveDirection(Vector2(0.5f, 0.5f)), None);
     EXPECT_EQ(GetDelta(Right, Up, true), 1);
     EXPECT_EQ(GetDelta(Right, Up, false), 3);
+    // NOLINTNEXTLINE(clang-analyzer-optin.core.EnumCastOutOfRange): a direction that is none of the four, on purpose
     EXPECT_THROW(GetOpposite(MoveDirection{4}), std::out_of_range);
 }
 

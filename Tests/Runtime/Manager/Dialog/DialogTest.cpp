@@ -10,7 +10,6 @@ using namespace Zorvane;
 using DialogExtensions::GetResult;
 using testing::ElementsAre;
 using testing::HasSubstr;
-using testing::IsEmpty;
 
 namespace {
 
