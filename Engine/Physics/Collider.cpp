@@ -130,11 +130,6 @@ void CircleCollider::Describe(TypeBuilder<CircleCollider>& type) {
     type.Base<Collider>().Field("radius", &CircleCollider::_radius);
 }
 
-void CircleCollider::SetRadius(float radius) {
-    _radius = radius;
-    InvalidateShapes();
-}
-
 std::vector<Shape> CircleCollider::BuildShapes() const {
     if (_radius) {
         return {Shape::Circle({0, 0}, std::abs(*_radius))};

@@ -84,8 +84,6 @@ class CircleCollider : public Collider {
 public:
     static void Describe(TypeBuilder<CircleCollider>& type);
 
-    void SetRadius(float radius);
-
 private:
     std::vector<Shape> BuildShapes() const override;
 

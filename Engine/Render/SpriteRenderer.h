@@ -26,9 +26,6 @@ public:
     void SetFlipX(bool flip) { _flipX = flip; }
     void SetFlipY(bool flip) { _flipY = flip; }
 
-    SpriteDrawMode DrawMode() const { return _drawMode; }
-    void SetDrawMode(SpriteDrawMode mode) { _drawMode = mode; }
-
     /// In world units: the size that was set when sliced, else the sprite's own.
     Vector2 Size() const;
     void SetSize(Vector2 size) { _size = size; }

@@ -27,10 +27,6 @@ void Button::AddListener(const Object& owner, std::function<void()> listener) {
     _listeners.push_back({owner, std::move(listener)});
 }
 
-void Button::RemoveListeners(const Object& owner) {
-    std::erase_if(_listeners, [&](const Listener& listener) { return listener.owner == &owner; });
-}
-
 void Button::SetInteractable(bool interactable) {
     if (std::exchange(_interactable, interactable) != interactable) {
         _pressed = false;

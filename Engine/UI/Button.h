@@ -24,7 +24,6 @@ public:
 
     /// Runs on every click, after the template's handlers, until `owner` is destroyed.
     void AddListener(const Object& owner, std::function<void()> listener);
-    void RemoveListeners(const Object& owner);
 
     /// Its own switch; a `CanvasGroup` above it can also keep it from answering.
     bool IsInteractable() const { return _interactable; }
