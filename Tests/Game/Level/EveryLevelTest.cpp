@@ -14,10 +14,8 @@ using namespace Engine;
 
 namespace {
 
-/// Read without the engine, which is not running yet when the tests are listed.
 std::vector<std::string> ListedLevels() {
-    const auto resources = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "Resources";
-    const Json list = ParseJson(ReadFile(resources / "Config/LevelList.json"));
+    const Json list = GameTest::ShippedLevelList();
     std::vector<std::string> names;
     for (const Json& entry : list.at("gameList")) {
         names.push_back(std::filesystem::path(entry.at("path").get<std::string>()).parent_path().filename());

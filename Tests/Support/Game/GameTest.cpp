@@ -1,11 +1,19 @@
 #include "Tests/Support/Game/GameTest.h"
 
+#include <nlohmann/json.hpp>
+
 #include "Assets/Scripts/GameTypes.h"
 #include "Assets/Scripts/Level/Core/LevelView.h"
 #include "Assets/Scripts/Level/Core/Settings.h"
 #include "Engine/Scene/Scene.h"
+#include "Tests/Support/TemporaryFolder.h"
 
 using namespace Engine;
+
+Json GameTest::ShippedLevelList() {
+    const auto resources = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "Resources";
+    return ParseJson(ReadFile(resources / "Config/LevelList.json"));
+}
 
 GameTest::GameTest() {
     RegisterGameTypes();
