@@ -111,11 +111,6 @@ void BoxCollider::Describe(TypeBuilder<BoxCollider>& type) {
     type.Base<Collider>().Field("size", &BoxCollider::_size);
 }
 
-void BoxCollider::SetSize(Vector2 size) {
-    _size = size;
-    InvalidateShapes();
-}
-
 std::vector<Shape> BoxCollider::BuildShapes() const {
     if (_size) {
         return {Shape::Box({*_size * -0.5f, *_size * 0.5f})};

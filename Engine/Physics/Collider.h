@@ -21,7 +21,6 @@ public:
 
     /// A trigger reports what overlaps it and stops nothing.
     bool IsTrigger() const { return _isTrigger; }
-    void SetTrigger(bool trigger) { _isTrigger = trigger; }
 
     float Bounciness() const { return _bounciness; }
     float Friction() const { return _friction; }
@@ -70,8 +69,6 @@ private:
 class BoxCollider : public Collider {
 public:
     static void Describe(TypeBuilder<BoxCollider>& type);
-
-    void SetSize(Vector2 size);
 
 private:
     std::vector<Shape> BuildShapes() const override;

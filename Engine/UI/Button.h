@@ -32,7 +32,6 @@ public:
     bool IsInteractable() const { return _interactable; }
     void SetInteractable(bool interactable);
 
-    Transition GetTransition() const { return _transition; }
     void SetTransition(Transition transition) { _transition = transition; }
 
     /// Whether a click would count now.
