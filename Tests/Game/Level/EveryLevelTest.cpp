@@ -14,15 +14,6 @@ using namespace Engine;
 
 namespace {
 
-std::vector<std::string> ListedLevels() {
-    const Json list = GameTest::ShippedLevelList();
-    std::vector<std::string> names;
-    for (const Json& entry : list.at("gameList")) {
-        names.push_back(std::filesystem::path(entry.at("path").get<std::string>()).parent_path().filename());
-    }
-    return names;
-}
-
 /// Presses, drags and lets go at random for a while, over the middle of the screen where the level is played and
 /// away from the buttons around it.
 void Fumble(Player& player, float seconds, std::uint32_t seed) {
@@ -106,7 +97,7 @@ TEST_P(EveryLevelTest, IsStillWonAfterWrongMoves) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Listed, EveryLevelTest, testing::ValuesIn(ListedLevels()),
+INSTANTIATE_TEST_SUITE_P(Listed, EveryLevelTest, testing::ValuesIn(GameTest::ShippedLevelNames()),
                          [](const auto& level) { return level.param; });
 
 }  // namespace

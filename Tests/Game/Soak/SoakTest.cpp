@@ -226,10 +226,7 @@ TEST_P(SoakEveryScreen, SurvivesRandomTouchesAndPausesAndStillLeadsToTheMenu) {
 
 std::vector<std::string> Screens() {
     std::vector<std::string> screens{"Menu", "Building"};
-    const Json list = GameTest::ShippedLevelList();
-    for (const Json& entry : list.at("gameList")) {
-        screens.push_back(std::filesystem::path(entry.at("path").get<std::string>()).parent_path().filename());
-    }
+    std::ranges::move(GameTest::ShippedLevelNames(), std::back_inserter(screens));
     return screens;
 }
 

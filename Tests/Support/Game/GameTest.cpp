@@ -15,6 +15,15 @@ Json GameTest::ShippedLevelList() {
     return ParseJson(ReadFile(resources / "Config/LevelList.json"));
 }
 
+std::vector<std::string> GameTest::ShippedLevelNames() {
+    const Json list = ShippedLevelList();
+    std::vector<std::string> names;
+    for (const Json& entry : list.at("gameList")) {
+        names.push_back(std::filesystem::path(entry.at("path").get<std::string>()).parent_path().filename());
+    }
+    return names;
+}
+
 GameTest::GameTest() {
     RegisterGameTypes();
 }

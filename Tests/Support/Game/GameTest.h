@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Engine/Content/Json.h"
 #include "Runtime/Core/ServiceLocator.h"
@@ -14,6 +15,8 @@ public:
     /// The level list that the game ships with, read without the engine, which is not running yet when the tests are
     /// listed.
     static Engine::Json ShippedLevelList();
+    /// The names of its levels, which are those of their folders, in its order.
+    static std::vector<std::string> ShippedLevelNames();
 
 protected:
     GameTest();
