@@ -170,4 +170,24 @@ Vector2 LinearLayout::Arrange(std::span<Item> items, Vector2 room) const {
     return content;
 }
 
+void GridLayout::Describe(TypeBuilder<GridLayout>& type) {
+    type.Base<LayoutGroup>()
+        .Field("cellSize", &GridLayout::_cellSize)
+        .Field("spacing", &GridLayout::_spacing)
+        .Field("columns", &GridLayout::_columns);
+}
+
+Vector2 GridLayout::Arrange(std::span<Item> items, Vector2 room) const {
+    const Vector2 pitch = _cellSize + _spacing;
+    const int columns = _columns > 0 ? _columns : std::max(1, Math::FloorToInt((room.x + _spacing.x) / pitch.x));
+    Vector2 content(0);
+    for (int index = 0; Item & item : items) {
+        const auto [row, column] = std::div(index++, columns);
+        item.size = _cellSize;
+        item.offset = pitch * Vector2(column, row);
+        content = glm::max(content, item.offset + _cellSize);
+    }
+    return content;
+}
+
 }  // namespace Engine

@@ -103,4 +103,18 @@ public:
     VerticalLayout() : LinearLayout(1) {}
 };
 
+/// Rows of cells of one "cellSize", with "spacing" [x, y]. Without "columns", as many as fit.
+class GridLayout : public LayoutGroup {
+public:
+    static void Describe(TypeBuilder<GridLayout>& type);
+
+protected:
+    Vector2 Arrange(std::span<Item> items, Vector2 room) const override;
+
+private:
+    Vector2 _cellSize{100};
+    Vector2 _spacing{0};
+    int _columns = 0;
+};
+
 }  // namespace Engine

@@ -16,7 +16,7 @@
 namespace Engine {
 
 void RegisterUITypes() {
-    Type::Register<Animator, AnimatorController, Button, Canvas, CanvasGroup, CanvasScaler, EventTrigger,
+    Type::Register<Animator, AnimatorController, Button, Canvas, CanvasGroup, CanvasScaler, EventTrigger, GridLayout,
                    HorizontalLayout, Image, InputField, LayoutElement, PointerSurface, RectClip, RectTransform,
                    ScrollView, Text, VerticalLayout>();
 }

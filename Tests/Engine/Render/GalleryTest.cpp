@@ -78,6 +78,12 @@ protected:
                 "Row": {"RectTransform": {"size": [1000, 300]}, "HorizontalLayout": {"spacing": 20}, "children": {
                     "Tiles": {"RectTransform": {"size": [300, 300]},
                               "Image": {"sprite": "UI/Art/icon-star-empty.svg", "mode": "Tile"}},
+                    "Grid": {"RectTransform": {"size": [300, 300]},
+                             "GridLayout": {"cellSize": [140, 140], "spacing": [20, 20]}, "children": {
+                        "A": {"Image": {"sprite": "UI/Art/icon-hammer.svg"}},
+                        "B": {"Image": {"sprite": "UI/Art/icon-coin.svg"}},
+                        "C": {"Image": {"sprite": "UI/Art/icon-lock.svg"}},
+                        "D": {"Image": {"sprite": "UI/Art/icon-heart-full.svg"}}}},
                     "Scroll": {"RectTransform": {"size": [300, 300]}, "Image": {"color": "#ffffff40"},
                                "ScrollView": {"content": "Scroll/List"}, "children": {
                         "List": {"RectTransform": {"anchor": "StretchTop", "pivot": [0.5, 1]},

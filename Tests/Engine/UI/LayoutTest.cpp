@@ -93,6 +93,18 @@ TEST_F(UILayout, NestedGroupsFitTheirContentAndFollowItsChanges) {
     EXPECT_EQ(Edges("Column"), ivec4(0, 1240, 300, 1280));
 }
 
+TEST_F(UILayout, AGridWrapsAtItsWidthAndLeavesSettledChildrenAlone) {
+    Show(R"("Grid": {"RectTransform": {"anchor": "BottomLeft", "size": [250, 0]},
+        "GridLayout": {"cellSize": [100, 50], "spacing": [10, 20], "fitHeight": true},
+        "children": {"A": {"RectTransform": {}}, "B": {"RectTransform": {}}, "C": {"RectTransform": {}}}})");
+    EXPECT_EQ(Edges("B"), ivec4(130, 70, 230, 120));
+    EXPECT_EQ(Edges("C"), ivec4(20, 0, 120, 50));
+
+    player.WaitFor("C").SetPosition({50, 25, 0});
+    Step(2);
+    EXPECT_EQ(Edges("C"), ivec4(0, 0, 100, 50));
+}
+
 TEST_F(UILayout, ATextWithoutASizePushesItsNeighbourAsItGrows) {
     Show(R"("Row": {"RectTransform": {"anchor": "Stretch"}, "HorizontalLayout": {"alignment": "Left"}, "children": {
         "Amount": {"Text": {"text": "1"}}, "Icon": {"RectTransform": {"size": [10, 10]}}}})");
