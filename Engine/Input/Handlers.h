@@ -15,7 +15,7 @@ public:
 
     explicit Handlers(SceneObject& object) : _object(object) {
         for (Component* component : object.GetComponents<Component>()) {
-            if (component->IsEnabled() && dynamic_cast<Interface*>(component)) {
+            if (component->IsEnabled() && Cast<Interface>(component)) {
                 _components.emplace_back(component);
             }
         }
@@ -41,7 +41,7 @@ private:
     void Visit(bool onlyEnabled, Action& action) const {
         for (const Ref<Component>& component : _components) {
             if (component && (!onlyEnabled || component->IsActiveAndEnabled())) {
-                Log::Guard([&] { std::invoke(action, dynamic_cast<Interface&>(*component)); });
+                Log::Guard([&] { std::invoke(action, *Cast<Interface>(component.Get())); });
             }
         }
     }

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Engine/Core/Cast.h"
 #include "Engine/Core/Math.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Type.h"
@@ -166,7 +167,7 @@ private:
 
     template <class T, class C>
     static T* Match(C* component) {
-        return dynamic_cast<T*>(component);
+        return Cast<T>(component);
     }
 
     template <class T, class Components>

@@ -7,7 +7,7 @@ namespace {
 
 constexpr float LongestLayerSide = 1024;
 
-Pixel Painted(Vector2Int /*place*/, Pixel present, Pixel brush) {
+constexpr auto Painted = [](Vector2Int /*place*/, Pixel present, Pixel brush) {
     if (brush.a == 255) {
         return brush;  // Nothing shows through.
     }
@@ -17,14 +17,26 @@ Pixel Painted(Vector2Int /*place*/, Pixel present, Pixel brush) {
         return top.*channel + Pixel::Scale(below.*channel, 255 - top.a);
     };
     return Pixel{over(&Pixel::r), over(&Pixel::g), over(&Pixel::b), over(&Pixel::a)}.Unpremultiplied();
-}
+};
 
-Pixel Erased(Vector2Int /*place*/, Pixel present, Pixel brush) {
+constexpr auto Erased = [](Vector2Int /*place*/, Pixel present, Pixel brush) {
     present.a = std::min<std::uint8_t>(present.a, 255 - brush.a);
     return present;
-}
+};
 
 }  // namespace
+
+template <class Mix>
+bool PaintSurface::Apply(const Brush& brush, Vector2 worldPoint, Mix mix) {
+    if (!GetSprite() || !IsActiveAndEnabled()) {
+        return false;
+    }
+    if (!_layer) {
+        CopyFrom(GetSprite().get());
+    }
+    Stroke(*_layer, brush, worldPoint, mix);
+    return true;
+}
 
 bool PaintSurface::Paint(const Brush& brush, Vector2 worldPoint) {
     return Apply(brush, worldPoint, Painted);
@@ -46,17 +58,6 @@ void PaintSurface::Draw(Painter& painter) const {
     } else {
         Surface::Draw(painter);
     }
-}
-
-bool PaintSurface::Apply(const Brush& brush, Vector2 worldPoint, const Mix& mix) {
-    if (!GetSprite() || !IsActiveAndEnabled()) {
-        return false;
-    }
-    if (!_layer) {
-        CopyFrom(GetSprite().get());
-    }
-    Stroke(*_layer, brush, worldPoint, mix);
-    return true;
 }
 
 }  // namespace Engine

@@ -21,7 +21,8 @@ public:
     void Draw(Painter& painter) const override;
 
 private:
-    bool Apply(const Brush& brush, Vector2 worldPoint, const Mix& mix);
+    template <class Mix>
+    bool Apply(const Brush& brush, Vector2 worldPoint, Mix mix);
 
     std::optional<PixelLayer> _layer;  ///< Until it exists, the sprite is shown.
 };

@@ -30,11 +30,12 @@ Vector2Int Surface::LayerSize(float longestSide) const {
     return GetSprite()->SizeAt(std::min(1.0f, longestSide / std::max(size.x, size.y)));
 }
 
-void Surface::Stroke(PixelLayer& layer, const Brush& brush, Vector2 worldPoint, const Mix& mix) {
+const std::vector<Vector2>& Surface::PlaceDabs(const PixelLayer& layer, const Brush& brush, Vector2 worldPoint) {
+    _dabs.clear();
     const Rect rect = PictureRect();
     const Vector2 worldSize = glm::abs(rect.Size() * Vector2(Owner().WorldScale()));
     if (!(std::min(worldSize.x, worldSize.y) > 0)) {
-        return;
+        return _dabs;
     }
     const Vector2 layerSize = layer.Picture().Size();
     PrepareTip(brush, layerSize / worldSize);
@@ -43,15 +44,21 @@ void Surface::Stroke(PixelLayer& layer, const Brush& brush, Vector2 worldPoint, 
     const Vector2 local = Owner().InverseTransformPoint({worldPoint, Owner().Position().z});
     const Vector2 point = (local - rect.min) / rect.Size() * layerSize;
     if (!_lastDab) {
-        Dab(layer, point, mix);
-        return;
+        _dabs.push_back(point);
+    } else {
+        constexpr int MostDabs = 4096;
+        const Vector2 tipSize = _tip.picture.Size();
+        const float step = std::max(1.0f, std::min(tipSize.x, tipSize.y) * brush.spacing);
+        const int dabs = std::min(Math::FloorToInt(glm::distance(*_lastDab, point) / step), MostDabs);
+        for (Vector2 center = *_lastDab; std::ssize(_dabs) < dabs;) {
+            center = Math::MoveTowards(center, point, step);
+            _dabs.push_back(center);
+        }
     }
-    constexpr int MostDabs = 4096;
-    const Vector2 tipSize = _tip.picture.Size();
-    const float step = std::max(1.0f, std::min(tipSize.x, tipSize.y) * brush.spacing);
-    for (int dabs = std::min(Math::FloorToInt(glm::distance(*_lastDab, point) / step), MostDabs); dabs > 0; --dabs) {
-        Dab(layer, Math::MoveTowards(*_lastDab, point, step), mix);
+    if (!_dabs.empty()) {
+        _lastDab = _dabs.back();
     }
+    return _dabs;
 }
 
 void Surface::OnLateUpdate() {
@@ -68,23 +75,6 @@ void Surface::PrepareTip(const Brush& brush, Vector2 pixelsPerUnit) {
     if (_tip.sprite != brush.sprite || _tip.picture.Size() != size) {
         _tip = {brush.sprite, brush.sprite ? brush.sprite->Rasterize(size) : Disc(size)};
     }
-}
-
-void Surface::Dab(PixelLayer& layer, Vector2 center, const Mix& mix) {
-    _lastDab = center;
-    const Vector2 corner = glm::round(center - Vector2(_tip.picture.Size()) / 2.0f);
-    const Rect area =
-        Geometry::Intersection({corner, corner + Vector2(_tip.picture.Size())}, {Vector2(0), layer.Picture().Size()});
-    if (Geometry::IsEmpty(area)) {
-        return;
-    }
-    const Vector2Int offset = corner;
-    const Pixel* const tip = _tip.picture.Pixels().data();
-    const std::ptrdiff_t tipWidth = _tip.picture.Width();
-    layer.Change(area, [&](Vector2Int place, Pixel present) {
-        const Pixel brush = tip[(place.y - offset.y) * tipWidth + place.x - offset.x];
-        return brush.a == 0 ? present : mix(place, present, brush);
-    });
 }
 
 }  // namespace Engine

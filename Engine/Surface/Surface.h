@@ -1,8 +1,8 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "Engine/Render/PixelLayer.h"
 #include "Engine/Render/SpriteRenderer.h"
@@ -27,13 +27,17 @@ public:
     static void Describe(TypeBuilder<Surface>& type);
 
 protected:
-    /// Answers a pixel's new value, given its place, its present value and the brush's pixel over it.
-    using Mix = std::function<Pixel(Vector2Int place, Pixel present, Pixel brush)>;
-
     /// The size for a layer over the sprite: its own, or less when its longer side is above `longestSide`.
     Vector2Int LayerSize(float longestSide) const;
 
-    void Stroke(PixelLayer& layer, const Brush& brush, Vector2 worldPoint, const Mix& mix);
+    /// Brushes on from the stroke's last dab to a point of the world. `mix(place, present, brush)` answers a pixel's
+    /// new value, given its place, its present value and the brush's pixel over it.
+    template <class Mix>
+    void Stroke(PixelLayer& layer, const Brush& brush, Vector2 worldPoint, Mix mix) {
+        for (const Vector2 center : PlaceDabs(layer, brush, worldPoint)) {
+            Dab(layer, center, mix);
+        }
+    }
     void EndStroke() { _lastDab.reset(); }
 
     void OnLateUpdate() override;
@@ -46,9 +50,28 @@ private:
     };
 
     void PrepareTip(const Brush& brush, Vector2 pixelsPerUnit);
-    void Dab(PixelLayer& layer, Vector2 center, const Mix& mix);
+    /// Readies the tip, and answers the centres of the dabs that continue the stroke, in the layer's pixels.
+    const std::vector<Vector2>& PlaceDabs(const PixelLayer& layer, const Brush& brush, Vector2 worldPoint);
+
+    template <class Mix>
+    void Dab(PixelLayer& layer, Vector2 center, Mix& mix) const {
+        const Vector2 corner = glm::round(center - Vector2(_tip.picture.Size()) / 2.0f);
+        const Rect area = Geometry::Intersection({corner, corner + Vector2(_tip.picture.Size())},
+                                                 {Vector2(0), layer.Picture().Size()});
+        if (Geometry::IsEmpty(area)) {
+            return;
+        }
+        const Vector2Int offset = corner;
+        const Pixel* const tip = _tip.picture.Pixels().data();
+        const std::ptrdiff_t tipWidth = _tip.picture.Width();
+        layer.Change(area, [&](Vector2Int place, Pixel present) {
+            const Pixel brush = tip[(place.y - offset.y) * tipWidth + place.x - offset.x];
+            return brush.a == 0 ? present : mix(place, present, brush);
+        });
+    }
 
     Tip _tip;
+    std::vector<Vector2> _dabs;
     std::optional<Vector2> _lastDab;  ///< In the layer's pixels.
     Vector2 _lastPointer{0};
     bool _brushedThisFrame = false;
