@@ -51,12 +51,9 @@ void Image::Draw(Painter& painter, const Rect& rect, Color color) const {
                                FilledPart());
             break;
         case Mode::Cover: {
-            // The filled share is of what shows, not of the whole sprite.
             const Vector2 size = native * std::max(scales.x, scales.y);
-            const Rect shown = Around(Vector2(0.5f), rect.Size() / size);
-            const Rect filled = FilledPart();
             painter.DrawSprite(_sprite.get(), Around(rect.Center(), size), color,
-                               {shown.min + filled.min * shown.Size(), shown.min + filled.max * shown.Size()});
+                               Around(Vector2(0.5f), rect.Size() / size));
             break;
         }
         case Mode::Tile:

@@ -30,8 +30,7 @@ public:
     /// Gives the rectangle the sprite's own size.
     void SetNativeSize();
 
-    /// The share of a stretched, fitted or covering image that shows, 0..1, from the edge or corner "fillFrom" (the
-    /// left).
+    /// The share of a stretched or fitted image that shows, 0..1, from the edge or corner "fillFrom" (the left).
     float FillAmount() const { return _fillAmount; }
     void SetFillAmount(float amount) { _fillAmount = amount > 0 ? std::min(amount, 1.0f) : 0; }
 

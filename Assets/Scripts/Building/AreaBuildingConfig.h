@@ -14,7 +14,7 @@ struct BuildingAreaInfo {
 
     Engine::Ref<BuildingConfig> buildingConfig;
     std::shared_ptr<Engine::Sprite> activeSprite;  ///< Its picture in the area list, as it lies before any building.
-    /// The same picture finished, which rises over the first from the bottom as the area is built.
+    /// The same picture finished, which firms up over the first as the area is built.
     std::shared_ptr<Engine::Sprite> builtSprite;
     std::string nameArea;
 };

@@ -36,7 +36,7 @@ void AreaBuildingItem::Init(int index, const BuildingAreaInfo& info, bool active
     _areaName->SetColor(active ? _activeTextColor : _deactivateTextColor);
     _areaName->SetText(info.nameArea);
     _slideBar->SetFillAmount(slideValue);
-    _builtImage->SetFillAmount(_slideBar->FillAmount());
+    _builtImage->SetColor(_builtImage->GetColor().WithAlpha(_slideBar->FillAmount()));
     _slideCountText->SetText(fmt::format("{0}%", Math::TruncateToInt(_slideBar->FillAmount() * 100)));
     if (_slideBar->FillAmount() == 1) {
         _percentBar->SetActive(false);

@@ -50,21 +50,6 @@ TEST_F(UIDrawing, ImagesAreClippedFilledAndFaded) {
     EXPECT_EQ(ColorAt(99, 10), "#ffffff");
 }
 
-TEST_F(UIDrawing, ACoveringImageFillsAShareOfWhatShows) {
-    // Red above blue; the square shows the middle quarter of each.
-    WriteResource("Tall.svg", R"(<svg width="100" height="400"><rect width="100" height="200" fill="#f00"/>
-                                 <rect y="200" width="100" height="200" fill="#00f"/></svg>)");
-    Show(R"("Picture": {"RectTransform": {"anchor": "Stretch"},
-                        "Image": {"sprite": "Tall.svg", "mode": "Cover", "fillFrom": "Bottom", "fillAmount": 0.25}})");
-    EXPECT_EQ(ColorAt(50, 10), "#0000ff");
-    EXPECT_EQ(ColorAt(50, 40), "#000000");
-    EXPECT_EQ(ColorAt(50, 90), "#000000");
-
-    Get<Image>("Picture").SetFillAmount(1);
-    EXPECT_EQ(ColorAt(50, 90), "#ff0000");
-    EXPECT_EQ(ColorAt(50, 40), "#0000ff");
-}
-
 TEST_F(UIDrawing, AButtonSinksUnderTheFingerAndRisesAgain) {
     Show(R"("Ok": {"RectTransform": {"anchor": "Stretch"}, "Image": {}, "Button": {}})");
     player.Press("Ok");
