@@ -2,6 +2,7 @@
 
 #include "Assets/Scripts/GameTypes.h"
 #include "Engine/Core/Application.h"
+#include "Engine/Render/Graphics.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Window/Window.h"
 
@@ -27,11 +28,13 @@ void Play(const Flags& flags) {
     });
     Window window("Plumwick", size);
 
-    // Without its first scene the game would show an empty window for ever.
+    // The first scene is made, and its pictures rasterised, while the window opens. Without it the game would show an
+    // empty window for ever.
     const Task<> loading = Scene::Load(FirstScene);
     loading.Observe();
     application.Step(0);
     loading.Result();
+    Graphics::Prepare();
 
     window.Run();
 }

@@ -117,17 +117,20 @@ void EmptyWindow(benchmark::State& state) {
     SDL_Quit();
 }
 
+/// The game's own start, as its program makes it.
 void FirstFrame(benchmark::State& state) {
     std::optional<BenchApplication> application;
     for ([[maybe_unused]] auto run : state) {
         application.emplace();
         try {
             Window window("Plumwick", WindowSize);
+            Scene::Load("SplashScene");
+            application->Step();
+            Graphics::Prepare();
+            window.Show();
         } catch (const std::exception& error) {
             return state.SkipWithError(error.what());
         }
-        Scene::Load("SplashScene");
-        application->Step();
         Draw();
     }
 }

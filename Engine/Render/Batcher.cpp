@@ -89,7 +89,18 @@ void DescribeAttribute(GLuint index, GLint size, GLenum type, std::size_t offset
 
 }  // namespace
 
-Batcher::Batcher() {
+Batcher::~Batcher() {
+    if (_vertexArray == 0) {
+        return;  // Nothing was drawn, and there may be no context.
+    }
+    for (const auto& [switches, program] : _programs) {
+        glDeleteProgram(program.name);
+    }
+    glDeleteBuffers(2, _buffers.data());
+    glDeleteVertexArrays(1, &_vertexArray);
+}
+
+void Batcher::MakeBuffers() {
     std::vector<GLushort> indices;
     for (std::size_t quad = 0; quad < MostQuads; ++quad) {
         for (const int corner : {0, 1, 2, 0, 2, 3}) {
@@ -105,22 +116,12 @@ Batcher::Batcher() {
                  GL_STATIC_DRAW);
 }
 
-Batcher::~Batcher() {
-    for (const auto& [switches, program] : _programs) {
-        glDeleteProgram(program.name);
-    }
-    glDeleteBuffers(2, _buffers.data());
-    glDeleteVertexArrays(1, &_vertexArray);
-}
-
 void Batcher::Begin(unsigned framebuffer, Vector2Int size, Color background) {
-    _quads.clear();
-    _batches.clear();
-    _next = {};
+    if (_vertexArray == 0) {
+        MakeBuffers();
+    }
+    Discard();
     _size = size;
-    _stencilValue = LastStencilValue;
-    _stencilChanged = false;
-    _clearStencil = false;
     _drawCalls = 0;
     _quadCount = 0;
 
@@ -148,6 +149,15 @@ void Batcher::Add(const std::array<Vertex, 4>& quad) {
     ++batch.count;
     batch.tinted =
         batch.tinted || std::ranges::any_of(quad, [](const Vertex& corner) { return corner.color != White; });
+}
+
+void Batcher::Discard() {
+    _quads.clear();
+    _batches.clear();
+    _next = {};
+    _stencilValue = LastStencilValue;
+    _stencilChanged = false;
+    _clearStencil = false;
 }
 
 void Batcher::Flush() {

@@ -43,12 +43,15 @@ public:
         bool operator==(const State&) const = default;
     };
 
-    Batcher();
+    /// Needs no context until `Begin`.
+    Batcher() = default;
     Batcher(const Batcher&) = delete;
     ~Batcher();
 
     /// Starts a picture in that framebuffer; 0 is the window.
     void Begin(unsigned framebuffer, Vector2Int size, Color background);
+    /// Forgets what has been gathered, and draws nothing.
+    void Discard();
 
     /// For the quads that follow. Changing it costs a draw call only if a quad is then added.
     State& NextState() { return _next; }
@@ -85,6 +88,7 @@ private:
         bool tinted = false;
     };
 
+    void MakeBuffers();
     const Program& ProgramFor(const Batch& batch);
     void Apply(const Batch& batch);
 

@@ -10,12 +10,6 @@
 namespace Engine {
 namespace {
 
-GlContext& OpenContext() {
-    auto& context = Shared<GlContext>();
-    context.EnsureOpen();
-    return context;
-}
-
 /// Errs towards yes for a renderer that does not tell its bounds.
 bool MayOverlap(const SpriteMask& mask, const Renderer& renderer) {
     using namespace Geometry;
@@ -27,23 +21,18 @@ bool MayOverlap(const SpriteMask& mask, const Renderer& renderer) {
 
 }  // namespace
 
-Device::Device() : _context(OpenContext()) {}
-
 Graphics::FrameStats Device::DrawFrame() {
     const Vector2Int size = glm::max(Screen::Current().size, 1);
     const Camera* main = Camera::FindMain();
     Begin(ScreenFramebuffer(size), size, main ? main->BackgroundColor().WithAlpha(1) : Color{0, 0, 0, 1});
-    for (const Camera* camera : Shared<Stage>().cameras) {
-        DrawWorld(*camera, size);
-    }
-    Painter painter(_batcher, _textures, {Vector2(0), size}, size);
-    Draw(_order.Overlays(), painter, ~0u);
+    Gather(size);
     _batcher.Flush();
     _textures.EndFrame();
     return {_batcher.DrawCalls(), _batcher.Quads(), _textures.RasterizedThisFrame(), _textures.Bytes()};
 }
 
 Texture2D Device::Render(const Camera& camera, Vector2Int size) {
+    Context();
     const RenderTarget target(size);
     Begin(target.Framebuffer(), size, camera.BackgroundColor());
     DrawWorld(camera, size);
@@ -52,8 +41,25 @@ Texture2D Device::Render(const Camera& camera, Vector2Int size) {
     return picture;
 }
 
+void Device::Prepare() {
+    _order.Sort(Shared<Stage>());
+    _textures.BeginFrame();
+    _textures.SetPreparing(true);
+    Gather(glm::max(Screen::Current().size, 1));
+    _textures.SetPreparing(false);
+    _batcher.Discard();
+}
+
+GlContext& Device::Context() {
+    if (!_context) {
+        _context = &Shared<GlContext>();
+        _context->EnsureOpen();
+    }
+    return *_context;
+}
+
 unsigned Device::ScreenFramebuffer(Vector2Int size) {
-    if (_context.ShownWindow()) {
+    if (Context().ShownWindow()) {
         return 0;
     }
     if (!_offscreen || _offscreen->Size() != size) {
@@ -63,9 +69,19 @@ unsigned Device::ScreenFramebuffer(Vector2Int size) {
 }
 
 void Device::Begin(unsigned framebuffer, Vector2Int size, Color background) {
+    Context();
     _order.Sort(Shared<Stage>());
     _textures.BeginFrame();
     _batcher.Begin(framebuffer, size, background);
+}
+
+/// Everything in the frame, in order: each camera's world, then the overlays.
+void Device::Gather(Vector2Int size) {
+    for (const Camera* camera : Shared<Stage>().cameras) {
+        DrawWorld(*camera, size);
+    }
+    Painter painter(_batcher, _textures, {Vector2(0), size}, size);
+    Draw(_order.Overlays(), painter, ~0u);
 }
 
 void Device::DrawWorld(const Camera& camera, Vector2Int size) {

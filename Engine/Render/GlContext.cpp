@@ -29,14 +29,22 @@ void GlContext::ConnectToDisplay() {
     StartVideo();
 }
 
-void GlContext::OpenWindow(const std::string& title, Vector2Int size) {
+void GlContext::PlanWindow(const std::string& title, Vector2Int size) {
+    if (_context) {
+        throw std::logic_error("A window must be planned before anything is drawn");
+    }
     ConnectToDisplay();
-    Open(title, size, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    _shown = true;
+    _plannedWindow.emplace(title, size);
 }
 
 void GlContext::EnsureOpen() {
     if (_context) {
+        return;
+    }
+    if (_plannedWindow) {
+        const auto [title, size] = *std::exchange(_plannedWindow, std::nullopt);
+        Open(title, size, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        _shown = true;
         return;
     }
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
@@ -46,9 +54,6 @@ void GlContext::EnsureOpen() {
 }
 
 void GlContext::Open(const std::string& title, Vector2Int size, std::uint32_t flags) {
-    if (_context) {
-        throw std::logic_error("A window must be opened before anything is drawn");
-    }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);

@@ -11,6 +11,10 @@ FrameStats DrawFrame() {
     return Shared<Device>().DrawFrame();
 }
 
+void Prepare() {
+    Shared<Device>().Prepare();
+}
+
 Texture2D Screenshot() {
     DrawFrame();
     return Shared<Device>().ReadBack();

@@ -2,8 +2,8 @@
 
 #include "Engine/Render/Texture2D.h"
 
-/// Draws the scene. The first call sets up OpenGL ES, off the screen unless a `Window` is open; a run that never draws
-/// needs none.
+/// Draws the scene. The first call sets up OpenGL ES, off the screen unless a `Window` is planned; a run that never
+/// draws needs none.
 namespace Engine::Graphics {
 
 struct FrameStats {
@@ -15,6 +15,10 @@ struct FrameStats {
 
 /// Draws every camera and then the overlays, at the screen's size.
 FrameStats DrawFrame();
+
+/// Starts rasterising, on other threads, the pictures that the next frame will show. It needs no OpenGL ES, so it can
+/// run before a window opens, and the work goes on while it does.
+void Prepare();
 
 /// Draws a frame and reads it back.
 Texture2D Screenshot();

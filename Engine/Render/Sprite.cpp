@@ -8,7 +8,8 @@ namespace Engine {
 
 Sprite::Sprite(const AssetFile& file) : _id(NewPictureId()) {
     try {
-        _pixelSize = _svg.emplace(file.ReadAll()).Size();
+        _svg = std::make_shared<const SvgDocument>(file.ReadAll());
+        _pixelSize = _svg->Size();
         if (const auto pivot = _svg->Numbers("data-pivot", 2); !pivot.empty()) {
             _pivot = {pivot[0], pivot[1]};
         }
@@ -56,6 +57,15 @@ Texture2D Sprite::Rasterize(Vector2Int size) const {
         }
     }
     return picture;
+}
+
+std::future<Texture2D> Sprite::RasterizeLater(Vector2Int size) const {
+    if (_svg) {
+        return std::async(std::launch::async, [svg = _svg, size] { return svg->Rasterize(size); });
+    }
+    std::promise<Texture2D> done;
+    done.set_value(Rasterize(size));
+    return done.get_future();
 }
 
 Vector2Int Sprite::SizeAt(float scale) const {

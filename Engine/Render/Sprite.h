@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -51,6 +52,8 @@ public:
 
     /// The picture stretched to that many pixels.
     Texture2D Rasterize(Vector2Int size) const;
+    /// The same, on another thread. It needs nothing of the sprite, which may go meanwhile.
+    std::future<Texture2D> RasterizeLater(Vector2Int size) const;
 
     /// Its pixel size times `scale`, in whole pixels.
     Vector2Int SizeAt(float scale) const;
@@ -63,7 +66,7 @@ public:
 
 private:
     std::uint64_t _id;
-    std::optional<SvgDocument> _svg;
+    std::shared_ptr<const SvgDocument> _svg;
     std::optional<Texture2D> _texture;
     Vector2 _pixelSize{0};
     Vector2 _pivot{0.5f};

@@ -64,19 +64,39 @@ std::optional<Vector2Int> TextureCache::Page::Allocate(Vector2Int size) {
 }
 
 TextureRegion TextureCache::ForSprite(const Sprite& sprite, float scale) {
+    if (_preparing) {
+        if (!sprite.Texture()) {
+            const Vector2Int size = sprite.SizeAt(RasterScale(sprite, scale));
+            const Key key{sprite.Id(), std::bit_cast<std::uint32_t>(RasterScale(sprite, scale))};
+            if (!Find(key) && !_prepared.contains(key)) {
+                _prepared.emplace(key, sprite.RasterizeLater(size));
+            }
+        }
+        return {};
+    }
     if (const Texture2D* texture = sprite.Texture()) {
         const Key key{sprite.Id(), 0};
         Entry* entry = Find(key);
         return Use(entry ? *entry : StoreAlone(key, *texture));
     }
-    const float largest = LargestRaster / std::max(sprite.PixelSize().x, sprite.PixelSize().y);
-    const float rasterScale = std::min(_screenScale * StepFor(scale / _screenScale), largest);
+    const float rasterScale = RasterScale(sprite, scale);
     const Key key{sprite.Id(), std::bit_cast<std::uint32_t>(rasterScale)};
-    Entry* entry = Find(key);
-    return Use(entry ? *entry : Store(key, sprite.Rasterize(sprite.SizeAt(rasterScale))));
+    if (Entry* entry = Find(key)) {
+        return Use(*entry);
+    }
+    auto prepared = _prepared.extract(key);
+    return Use(Store(key, prepared ? prepared.mapped().get() : sprite.Rasterize(sprite.SizeAt(rasterScale))));
+}
+
+float TextureCache::RasterScale(const Sprite& sprite, float scale) const {
+    const float largest = LargestRaster / std::max(sprite.PixelSize().x, sprite.PixelSize().y);
+    return std::min(_screenScale * StepFor(scale / _screenScale), largest);
 }
 
 TextureRegion TextureCache::ForLayer(const PixelLayer& layer) {
+    if (_preparing) {
+        return {};
+    }
     const Key key{layer.Id(), 0};
     const auto changed = layer.TakeChanges();
     Entry* entry = Find(key);
@@ -91,12 +111,18 @@ TextureRegion TextureCache::ForLayer(const PixelLayer& layer) {
 }
 
 TextureRegion TextureCache::White() {
+    if (_preparing) {
+        return {};
+    }
     const Key key{0, 0};
     Entry* entry = Find(key);
     return Use(entry ? *entry : Store(key, Texture2D({1, 1}, {255, 255, 255, 255})));
 }
 
 TextureCache::Glyph TextureCache::ForGlyph(char32_t character, float pixelSize, float outline) {
+    if (_preparing) {
+        return {};
+    }
     constexpr float StepsPerDoubling = 3;
     const float stepped = std::exp2(std::ceil(std::log2(pixelSize) * StepsPerDoubling) / StepsPerDoubling);
     const int size = std::clamp(Math::RoundToInt(stepped), 8, LargestGlyph);
@@ -121,6 +147,7 @@ void TextureCache::BeginFrame() {
 }
 
 void TextureCache::EndFrame() {
+    _prepared.clear();
     for (auto page = _pages.begin(); page != _pages.end();) {
         if (page->lastFrame != _frame && (_time - page->lastTime > IdleSeconds || Bytes() > BudgetBytes)) {
             Forget(*page);

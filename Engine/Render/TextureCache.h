@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <list>
 #include <optional>
 #include <unordered_map>
@@ -36,6 +37,10 @@ public:
     void BeginFrame();
     /// Frees what has not been drawn for a while.
     void EndFrame();
+
+    /// While preparing, a sprite that is not at hand starts rasterising on another thread, for the next frame to take,
+    /// and every region is empty: nothing may be drawn, and nothing needs the graphics side.
+    void SetPreparing(bool preparing) { _preparing = preparing; }
 
     int RasterizedThisFrame() const { return _rasterized; }
     std::size_t Bytes() const;
@@ -78,6 +83,8 @@ private:
         std::int64_t lastFrame = 0;
     };
 
+    /// The scale at which to rasterise a sprite shown at `scale` target pixels for each of its own.
+    float RasterScale(const Sprite& sprite, float scale) const;
     Entry* Find(Key key);
     TextureRegion Use(Entry& entry) const;
     Entry& Store(Key key, Texture2D picture);
@@ -89,6 +96,8 @@ private:
     Batcher& _batcher;
     std::list<Page> _pages;
     std::unordered_map<Key, Entry, KeyHash> _entries;
+    std::unordered_map<Key, std::future<Texture2D>, KeyHash> _prepared;  ///< Until the next frame ends.
+    bool _preparing = false;
     float _screenScale = 1;  ///< Screen pixels for each pixel of the design screen.
     std::int64_t _frame = 0;
     double _time = 0;

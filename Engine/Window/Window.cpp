@@ -44,16 +44,26 @@ KeyCode ToKeyCode(SDL_Keycode key) {
 Window::Window(const std::string& title, std::optional<Vector2Int> size) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     GlContext::ConnectToDisplay();
+    const Vector2Int planned = size ? *size : SizeThatFitsDesktop();
+    Shared<GlContext>().PlanWindow(title, planned);
+    Screen::Current().size = planned;
+    AudioMixer::Current().SetDevice(AudioDevice::OpenDefault());
+}
+
+void Window::Show() {
+    if (_window) {
+        return;
+    }
     auto& context = Shared<GlContext>();
-    context.OpenWindow(title, size ? *size : SizeThatFitsDesktop());
+    context.EnsureOpen();
     _window = context.ShownWindow();
     SDL_SetWindowMinimumSize(_window, SmallestSide, SmallestSide);
     SDL_GL_SetSwapInterval(1);  // Where this is refused, sleeping alone sets the pace.
-    AudioMixer::Current().SetDevice(AudioDevice::OpenDefault());
     UpdateScreenSize();
 }
 
 void Window::Run() {
+    Show();
     Application& application = Application::Current();
     Clock::time_point lastFrame = _frameDue = Clock::now();
     while (!_closed) {

@@ -16,11 +16,15 @@ namespace Engine {
 /// sends the app to the background.
 class Window {
 public:
-    /// Without a size, it takes the design screen's shape and fits the desktop. Throws when there is no display or no
-    /// OpenGL ES 3.
+    /// Without a size, it takes the design screen's shape and fits the desktop. The screen has that size at once, but
+    /// the window opens only when it is shown or something is drawn: the application can get its first frame ready
+    /// meanwhile. Throws when there is no display.
     Window(const std::string& title, std::optional<Vector2Int> size);
 
-    /// Steps and draws the application at its target frame rate, until the window is closed.
+    /// Opens the window unless it is open. Throws when there is no OpenGL ES 3.
+    void Show();
+
+    /// Shows the window, then steps and draws the application at its target frame rate until the window is closed.
     void Run();
 
 private:
@@ -32,7 +36,7 @@ private:
     Vector2 ToScreen(int x, int y) const;
     void SleepUntilNextFrame();
 
-    SDL_Window* _window;
+    SDL_Window* _window = nullptr;
     bool _closed = false;
     Clock::time_point _frameDue;
 };

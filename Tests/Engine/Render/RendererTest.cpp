@@ -177,6 +177,19 @@ TEST_F(RendererTest, AGrowingSpriteIsRasterisedAFewTimesAndEndsSharp) {
     EXPECT_EQ(screen.GetPixel(135, 240), Black);
 }
 
+TEST_F(RendererTest, PicturesPreparedAheadAreShownWhetherTheFrameUsesThemOrNot) {
+    SceneObject& red = Square("#ff0000");
+    SceneObject& blue = Square("#0000ff");
+    blue.SetPosition({0, 6, 0});
+    Graphics::Prepare();
+    blue.SetLocalScale(Vector3(2));  // Now wanted at another size than was prepared.
+    EXPECT_EQ(Shown({{0, 0}, {0, 6}}), (std::vector{Red, Blue}));
+    red.Destroy();
+    Graphics::Prepare();
+    Step();
+    EXPECT_EQ(Shown({{0, 0}, {0, 6}}), (std::vector{Black, Blue}));
+}
+
 TEST_F(RendererTest, ASceneThatOutgrowsOneAtlasPageSettles) {
     const auto addLarge = [this](int index) -> SceneObject& {
         WritePicture(fmt::format("{}.svg", index), "");
