@@ -1,10 +1,6 @@
 # A target is a folder: every source file below it belongs to it, and includes are written from the project's root.
 function(plumwick_sources target folder)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
-    if(NOT sources)
-        set(sources ${PROJECT_BINARY_DIR}/Empty.cpp)
-        file(CONFIGURE OUTPUT ${sources} CONTENT "")
-    endif()
     target_sources(${target} PRIVATE ${sources})
     target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
     target_precompile_headers(${target} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/Precompiled.h)

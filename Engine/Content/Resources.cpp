@@ -6,7 +6,6 @@
 #include <fstream>
 #include <map>
 #include <optional>
-#include <sstream>
 
 #include "Engine/Content/TemplateLoader.h"
 #include "Engine/Core/System.h"
@@ -57,13 +56,13 @@ void ReadListed(Map& loaded, const std::string& path, const std::function<void()
 }  // namespace
 
 std::string AssetFile::ReadAll() const {
-    const std::ifstream stream(location, std::ios::binary);
-    if (!stream) {
+    std::ifstream stream(location, std::ios::binary | std::ios::ate);
+    const std::streamoff size = stream ? static_cast<std::streamoff>(stream.tellg()) : -1;
+    std::string text(std::max<std::streamoff>(size, 0), '\0');
+    if (size < 0 || !stream.seekg(0) || !stream.read(text.data(), size)) {
         throw std::runtime_error("Cannot read the resource " + path);
     }
-    std::ostringstream text;
-    text << stream.rdbuf();
-    return std::move(text).str();
+    return text;
 }
 
 bool Resources::Exists(std::string_view path) {

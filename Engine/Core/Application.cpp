@@ -1,5 +1,7 @@
 #include "Engine/Core/Application.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -12,6 +14,16 @@
 
 namespace Engine {
 namespace {
+
+/// Pictures come and go in buffers of megabytes. Left to itself, the allocator raises the size from which it maps a
+/// buffer whenever one is freed, and then keeps the freed memory; and each thread that rasterises gets a heap of its
+/// own. Both cost many megabytes over a play-through.
+void KeepTheHeapSmall() {
+    constexpr int MappedFrom = 1 << 20;
+    constexpr int MostHeaps = 2;
+    mallopt(M_MMAP_THRESHOLD, MappedFrom);
+    mallopt(M_ARENA_MAX, MostHeaps);
+}
 
 /// After a stall the game slows down instead of jumping ahead.
 constexpr float LongestFrame = 1.0f / 3;
@@ -54,6 +66,7 @@ void AddShared(std::size_t slot, std::shared_ptr<void> value, System* system) {
 
 Application::Application(const Options& options)
     : _dataFolder(OnlyApplication(options.dataFolder)), _log(options.dataFolder / "engine.log", options.echoFrom) {
+    KeepTheHeapSmall();
     if (options.logListener) {
         _log.Listen(options.logListener);
     }

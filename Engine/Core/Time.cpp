@@ -40,10 +40,6 @@ std::int64_t FrameCount() {
     return Shared<Clock>().frameCount;
 }
 
-float Scale() {
-    return Shared<Clock>().scale;
-}
-
 void SetScale(float scale) {
     if (!(scale >= 0)) {
         throw std::invalid_argument("The time scale cannot be negative");

@@ -20,7 +20,6 @@ double UnscaledNow();
 
 std::int64_t FrameCount();
 
-float Scale();
 void SetScale(float scale);
 
 /// The frames a second at which a window paces itself.

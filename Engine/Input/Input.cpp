@@ -47,10 +47,6 @@ const std::string& TypedText() {
     return State().frame.text;
 }
 
-bool IsMultiTouchEnabled() {
-    return State().multiTouch;
-}
-
 void SetMultiTouchEnabled(bool enabled) {
     State().multiTouch = enabled;
 }

@@ -38,7 +38,6 @@ bool WasKeyPressed(KeyCode key);
 const std::string& TypedText();
 
 /// While it is off, a finger that lands when another is down is ignored. It is on at first.
-bool IsMultiTouchEnabled();
 void SetMultiTouchEnabled(bool enabled);
 
 /// How a window, or a test's player, reports what happened. It takes effect at the start of the next frame, in order.

@@ -111,11 +111,6 @@ void BoxCollider::Describe(TypeBuilder<BoxCollider>& type) {
     type.Base<Collider>().Field("size", &BoxCollider::_size);
 }
 
-void BoxCollider::SetSize(Vector2 size) {
-    _size = size;
-    InvalidateShapes();
-}
-
 std::vector<Shape> BoxCollider::BuildShapes() const {
     if (_size) {
         return {Shape::Box({*_size * -0.5f, *_size * 0.5f})};
@@ -128,11 +123,6 @@ std::vector<Shape> BoxCollider::BuildShapes() const {
 
 void CircleCollider::Describe(TypeBuilder<CircleCollider>& type) {
     type.Base<Collider>().Field("radius", &CircleCollider::_radius);
-}
-
-void CircleCollider::SetRadius(float radius) {
-    _radius = radius;
-    InvalidateShapes();
 }
 
 std::vector<Shape> CircleCollider::BuildShapes() const {

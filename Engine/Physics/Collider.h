@@ -21,7 +21,6 @@ public:
 
     /// A trigger reports what overlaps it and stops nothing.
     bool IsTrigger() const { return _isTrigger; }
-    void SetTrigger(bool trigger) { _isTrigger = trigger; }
 
     float Bounciness() const { return _bounciness; }
     float Friction() const { return _friction; }
@@ -71,8 +70,6 @@ class BoxCollider : public Collider {
 public:
     static void Describe(TypeBuilder<BoxCollider>& type);
 
-    void SetSize(Vector2 size);
-
 private:
     std::vector<Shape> BuildShapes() const override;
 
@@ -83,8 +80,6 @@ private:
 class CircleCollider : public Collider {
 public:
     static void Describe(TypeBuilder<CircleCollider>& type);
-
-    void SetRadius(float radius);
 
 private:
     std::vector<Shape> BuildShapes() const override;

@@ -36,10 +36,6 @@ void Rigidbody::SetPosition(Vector2 position) {
     Owner().SetPosition({position, Owner().Position().z});
 }
 
-void Rigidbody::SetRotation(float degrees) {
-    Owner().SetEulerAngles({Vector2(Owner().EulerAngles()), degrees});
-}
-
 void Rigidbody::OnEnabled() {
     Shared<Simulation>().Add(*this);
 }

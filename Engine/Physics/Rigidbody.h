@@ -24,7 +24,6 @@ public:
     bool IsSimulated() const { return _simulated; }
     void SetSimulated(bool simulated) { _simulated = simulated; }
 
-    float GravityScale() const { return _gravityScale; }
     void SetGravityScale(float scale) { _gravityScale = scale; }
 
     Vector2 Velocity() const { return _velocity; }
@@ -33,10 +32,9 @@ public:
     /// Pushes during the next step only: a force of 60 adds 1 unit a second to a mass of 1.
     void AddForce(Vector2 force) { _force += force; }
 
-    /// Its object's world position and angle about z, in degrees.
+    /// Its object's world position.
     Vector2 Position() const { return Owner().Position(); }
     void SetPosition(Vector2 position);
-    void SetRotation(float degrees);
 
 protected:
     void OnEnabled() override;

@@ -120,14 +120,6 @@ void Painter::DrawTiled(const Sprite& sprite, Rect rect, Color color, float unit
     }
 }
 
-void Painter::DrawPiece(const Sprite* sprite, Rect rect, Color color, const Corners& fractions) {
-    if (IsVisible(rect, color)) {
-        Corners corners;
-        std::ranges::transform(fractions, corners.begin(), [&](Vector2 corner) { return PointIn(rect, corner); });
-        AddQuad(RegionFor(sprite, rect), corners, fractions, color);
-    }
-}
-
 void Painter::DrawText(const TextLayout& layout, Color color) {
     if (layout.style.outlineWidth > 0) {
         DrawGlyphs(layout, color, true);

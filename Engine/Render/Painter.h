@@ -46,10 +46,6 @@ public:
     /// Repeats the sprite from the bottom left of `rect`.
     void DrawTiled(const Sprite& sprite, Rect rect, Color color, float unitsPerPixel = 1);
 
-    /// Any piece of the sprite stretched over `rect`, such as a sector. `fractions` are the corners of the piece; for
-    /// a triangle, repeat one.
-    void DrawPiece(const Sprite* sprite, Rect rect, Color color, const Corners& fractions);
-
     /// `color` is for the glyphs without a colour tag; its alpha fades all of them and the outline.
     void DrawText(const TextLayout& layout, Color color);
 

@@ -37,7 +37,6 @@ public:
     void Stop();
     void Clear();
 
-    bool IsEmitting() const { return _emitting; }
     /// Emitting, or some particles are still alive; here or in a system below.
     bool IsPlaying() const;
     bool IsStopped() const { return !IsPlaying(); }

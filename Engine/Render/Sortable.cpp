@@ -9,10 +9,6 @@ void Sortable::Describe(TypeBuilder<Sortable>& type) {
     type.Base<Component>().Field("sortingLayer", &Sortable::_sortingLayer).Field("order", &Sortable::_order);
 }
 
-std::string_view Sortable::SortingLayerName() const {
-    return EnumName(_sortingLayer);
-}
-
 void Sortable::SetSortingLayerName(std::string_view name) {
     const auto layers = EnumMembers<SortingLayer>();
     const auto layer = std::ranges::find(layers, name, &EnumMember::name);

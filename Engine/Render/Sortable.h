@@ -18,7 +18,6 @@ public:
 
     SortingLayer GetSortingLayer() const { return _sortingLayer; }
     void SetSortingLayer(SortingLayer layer) { _sortingLayer = layer; }
-    std::string_view SortingLayerName() const;
     void SetSortingLayerName(std::string_view name);  ///< An unknown name throws.
 
     int SortingOrder() const { return _order; }

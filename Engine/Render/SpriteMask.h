@@ -18,8 +18,6 @@ public:
     const std::shared_ptr<Sprite>& GetSprite() const { return _sprite; }
     void SetSprite(std::shared_ptr<Sprite> sprite) { _sprite = std::move(sprite); }
 
-    std::optional<int> FrontSortingOrder() const { return _frontOrder; }
-    std::optional<int> BackSortingOrder() const { return _backOrder; }
     void SetFrontSortingOrder(int order) { _frontOrder = order; }
     void SetBackSortingOrder(int order) { _backOrder = order; }
 

@@ -24,10 +24,6 @@ public:
     bool FlipX() const { return _flipX; }
     bool FlipY() const { return _flipY; }
     void SetFlipX(bool flip) { _flipX = flip; }
-    void SetFlipY(bool flip) { _flipY = flip; }
-
-    SpriteDrawMode DrawMode() const { return _drawMode; }
-    void SetDrawMode(SpriteDrawMode mode) { _drawMode = mode; }
 
     /// In world units: the size that was set when sliced, else the sprite's own.
     Vector2 Size() const;

@@ -11,11 +11,11 @@ namespace Engine {
 namespace {
 
 constexpr int PixelsPerBand = 130'000;
-constexpr unsigned MostHelperThreads = 7;
+constexpr unsigned MostWorkerThreads = 7;
 
-int HelperThreads() {
+int WorkerThreads() {
     static const int count =
-        static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, MostHelperThreads + 1) - 1);
+        static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, MostWorkerThreads + 1) - 1);
     return count;
 }
 
@@ -74,13 +74,13 @@ Texture2D SvgDocument::Rasterize(Vector2Int size) const {
             std::ranges::copy(rows.Pixels(), picture.Pixels().begin() + std::ptrdiff_t{first} * size.x);
         }
     };
-    std::vector<std::future<void>> helpers(std::min(count - 1, HelperThreads()));
-    for (auto& helper : helpers) {
-        helper = std::async(std::launch::async, work);
+    std::vector<std::future<void>> workers(std::min(count - 1, WorkerThreads()));
+    for (auto& worker : workers) {
+        worker = std::async(std::launch::async, work);
     }
     work();
-    for (auto& helper : helpers) {
-        helper.get();
+    for (auto& worker : workers) {
+        worker.get();
     }
     return picture;
 }

@@ -5,10 +5,6 @@
 
 namespace Engine::Scene {
 
-bool Exists(std::string_view name) {
-    return Resources::Exists(World::ScenePath(name));
-}
-
 Task<> Load(std::string name) {
     return Shared<World>().RequestScene(std::move(name));
 }

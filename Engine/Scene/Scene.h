@@ -10,8 +10,6 @@
 /// The loaded scene. A scene is the template "Scenes/<name>.json", whose children are the objects at the top.
 namespace Engine::Scene {
 
-bool Exists(std::string_view name);
-
 /// At the start of a coming frame, destroys the scene (but for the objects kept across scenes) and then creates the
 /// named one. Completes after its creation hooks and before its first-frame hooks. When the file is missing or
 /// faulty, the task fails and the old scene stays.

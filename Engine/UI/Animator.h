@@ -59,7 +59,6 @@ public:
 
     /// Starts the state from its beginning. One that the controller lacks is an error.
     void Play(std::string_view state);
-    const std::string& CurrentState() const { return _stateName; }
     bool IsPlaying() const { return _state != nullptr; }
 
 protected:

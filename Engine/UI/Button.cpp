@@ -22,15 +22,6 @@ void Button::Describe(TypeBuilder<Button>& type) {
         .Field("disabledColor", &Button::_disabledColor);
 }
 
-void Button::AddListener(const Object& owner, std::function<void()> listener) {
-    std::erase_if(_listeners, [](const Listener& old) { return !old.owner; });
-    _listeners.push_back({owner, std::move(listener)});
-}
-
-void Button::RemoveListeners(const Object& owner) {
-    std::erase_if(_listeners, [&](const Listener& listener) { return listener.owner == &owner; });
-}
-
 void Button::SetInteractable(bool interactable) {
     if (std::exchange(_interactable, interactable) != interactable) {
         _pressed = false;
@@ -73,11 +64,7 @@ void Button::OnClicked(const PointerEvent&) {
     for (const Handler& handler : _onClick) {
         Log::Guard(handler);
     }
-    for (const Listener& listener : std::vector(_listeners)) {
-        if (listener.owner) {
-            Log::Guard(listener.action);
-        }
-    }
+    _listeners.ForEach([](const std::function<void()>& action) { Log::Guard(action); });
 }
 
 void Button::OnPointerEntered(const PointerEvent&) {

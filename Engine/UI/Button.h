@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Engine/Scene/Handler.h"
+#include "Engine/Scene/Listeners.h"
 #include "Engine/UI/PointerHandlers.h"
 
 namespace Engine {
@@ -23,14 +24,14 @@ public:
     static void Describe(TypeBuilder<Button>& type);
 
     /// Runs on every click, after the template's handlers, until `owner` is destroyed.
-    void AddListener(const Object& owner, std::function<void()> listener);
-    void RemoveListeners(const Object& owner);
+    void AddListener(const Object& owner, std::function<void()> listener) {
+        _listeners.Add(owner, std::move(listener));
+    }
 
     /// Its own switch; a `CanvasGroup` above it can also keep it from answering.
     bool IsInteractable() const { return _interactable; }
     void SetInteractable(bool interactable);
 
-    Transition GetTransition() const { return _transition; }
     void SetTransition(Transition transition) { _transition = transition; }
 
     /// Whether a click would count now.
@@ -52,11 +53,6 @@ protected:
     void OnDisabled() override;
 
 private:
-    struct Listener {
-        Ref<const Object> owner;
-        std::function<void()> action;
-    };
-
     void SetState(bool pressed, bool hovered);
     void PlayState() const;
     /// 0 at rest, 1 when pressed all the way.
@@ -66,7 +62,7 @@ private:
     bool _interactable = true;
     Transition _transition = Transition::Tint;
     Color _disabledColor{0.72f, 0.7f, 0.74f};
-    std::vector<Listener> _listeners;
+    Listeners<> _listeners;
     bool _pressed = false;
     bool _hovered = false;
     double _letGoTime = -1;  ///< Unscaled.

@@ -82,11 +82,6 @@ void Canvas::SetOrder(int order) {
     SetSortingOrder(_behindWorld ? BackdropOrder + order : order);
 }
 
-void Canvas::SetBehindWorld(bool behindWorld) {
-    _behindWorld = behindWorld;
-    SetOrder(_order);
-}
-
 float Canvas::ScaleFactor() const {
     if (const Canvas* outer = Outer()) {
         return outer->ScaleFactor();

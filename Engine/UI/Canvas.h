@@ -17,7 +17,6 @@ public:
     int Order() const { return _order; }
     void SetOrder(int order);
     bool IsBehindWorld() const { return _behindWorld; }
-    void SetBehindWorld(bool behindWorld);
 
     /// Screen pixels per canvas unit: what its `CanvasScaler` says, or 1 without one.
     float ScaleFactor() const;

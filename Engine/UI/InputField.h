@@ -18,7 +18,6 @@ public:
 
     const std::string& GetText() const { return _text; }
     void SetText(std::string text);
-    bool IsFocused() const { return _focused; }
 
     void OnPressed(const PointerEvent& event) override;
 

@@ -27,11 +27,6 @@ void Text::SetText(std::string text) {
     }
 }
 
-void Text::SetFontSize(float size) {
-    _fontSize = size;
-    OnContentChanged();
-}
-
 void Text::SetRichText(bool richText) {
     _richText = richText;
     OnContentChanged();

@@ -29,8 +29,6 @@ public:
     const std::string& GetText() const { return _text; }
     void SetText(std::string text);
 
-    float FontSize() const { return _fontSize; }
-    void SetFontSize(float size);
     void SetRichText(bool richText);
 
     /// The glyphs in the object's space, as they are drawn.

@@ -9,6 +9,7 @@ namespace App {
 void BuildingAreaInfo::Describe(TypeBuilder<BuildingAreaInfo>& type) {
     type.Field("buildingConfig", &BuildingAreaInfo::buildingConfig)
         .Field("activeSprite", &BuildingAreaInfo::activeSprite)
+        .Field("builtSprite", &BuildingAreaInfo::builtSprite)
         .Field("nameArea", &BuildingAreaInfo::nameArea);
 }
 

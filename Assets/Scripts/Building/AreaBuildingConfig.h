@@ -13,7 +13,9 @@ struct BuildingAreaInfo {
     static void Describe(Engine::TypeBuilder<BuildingAreaInfo>& type);
 
     Engine::Ref<BuildingConfig> buildingConfig;
-    std::shared_ptr<Engine::Sprite> activeSprite;  ///< Its picture in the area list.
+    std::shared_ptr<Engine::Sprite> activeSprite;  ///< Its picture in the area list, as it lies before any building.
+    /// The same picture finished, which firms up over the first as the area is built.
+    std::shared_ptr<Engine::Sprite> builtSprite;
     std::string nameArea;
 };
 

@@ -10,6 +10,7 @@ namespace App {
 void AreaBuildingItem::Describe(TypeBuilder<AreaBuildingItem>& type) {
     type.Base<Component>()
         .Field("_backgroundImage", &AreaBuildingItem::_backgroundImage)
+        .Field("_builtImage", &AreaBuildingItem::_builtImage)
         .Field("_areaIndex", &AreaBuildingItem::_areaIndex)
         .Field("_areaName", &AreaBuildingItem::_areaName)
         .Field("_slideCountText", &AreaBuildingItem::_slideCountText)
@@ -35,6 +36,7 @@ void AreaBuildingItem::Init(int index, const BuildingAreaInfo& info, bool active
     _areaName->SetColor(active ? _activeTextColor : _deactivateTextColor);
     _areaName->SetText(info.nameArea);
     _slideBar->SetFillAmount(slideValue);
+    _builtImage->SetColor(_builtImage->GetColor().WithAlpha(_slideBar->FillAmount()));
     _slideCountText->SetText(fmt::format("{0}%", Math::TruncateToInt(_slideBar->FillAmount() * 100)));
     if (_slideBar->FillAmount() == 1) {
         _percentBar->SetActive(false);
@@ -44,6 +46,7 @@ void AreaBuildingItem::Init(int index, const BuildingAreaInfo& info, bool active
 
 void AreaBuildingItem::ActiveUI() {
     _backgroundImage->SetSprite(_buildingAreaInfo.activeSprite);
+    _builtImage->SetSprite(_buildingAreaInfo.builtSprite);
     _percentBar->SetActive(true);
     _lockObj->SetActive(false);
 }

@@ -26,6 +26,7 @@ private:
     void DeactivateUI();
 
     Engine::Ref<Engine::Image> _backgroundImage;
+    Engine::Ref<Engine::Image> _builtImage;  ///< Over the background, as opaque as the area is built.
     Engine::Ref<Engine::Text> _areaIndex;
     Engine::Ref<Engine::Text> _areaName;
     Engine::Ref<Engine::Text> _slideCountText;

@@ -20,7 +20,7 @@ namespace App {
 
 enum class ENUM_Device_Type { Tablet, Phone };
 
-/// The helpers of the game's screens.
+/// What the game's screens share: number and time texts, small tweens, random picks and the device's kind.
 namespace Utils {
 
 /// "999", "1K" and "1.5K"; or "1,500" when not shortened.

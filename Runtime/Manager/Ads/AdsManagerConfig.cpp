@@ -1,6 +1,5 @@
 #include "Runtime/Manager/Ads/AdsManagerConfig.h"
 
-#include "Runtime/Core/PlatformResolver.h"
 #include "Runtime/Manager/Analytics/IAnalyticsManager.h"
 #include "Runtime/Manager/Audio/IAudioManager.h"
 #include "Runtime/Manager/Background/IBackgroundManager.h"
@@ -27,14 +26,8 @@ std::optional<std::string> ScriptableAdsManagerConfig::ParseAdId(const std::stri
 }
 
 void ScriptablePlatformAdsManagerConfig::Describe(TypeBuilder<ScriptablePlatformAdsManagerConfig>& type) {
-    using Self = ScriptablePlatformAdsManagerConfig;
-    type.Base<ScriptableAdsManagerConfig>()
-        .Field("_defaultConfig", &Self::_defaultConfig)
-        .Field("_androidConfig", &Self::_androidConfig)
-        .Field("_iosConfig", &Self::_iosConfig)
-        .Field("_webConfig", &Self::_webConfig)
-        .Field("_crazyGamesConfig", &Self::_crazyGamesConfig)
-        .Field("_lunaConfig", &Self::_lunaConfig);
+    type.Base<ScriptableAdsManagerConfig>();
+    DescribeFields(type);
 }
 
 ServiceTypes ScriptablePlatformAdsManagerConfig::DependentServices() const {
@@ -51,13 +44,7 @@ std::unique_ptr<IServiceInitializer> ScriptablePlatformAdsManagerConfig::CreateI
 }
 
 ScriptablePlatformAdsManagerConfig::Config ScriptablePlatformAdsManagerConfig::Chosen() const {
-    const PlatformResolver<Config> resolver{.Editor = _defaultConfig,
-                                            .Android = _androidConfig,
-                                            .Ios = _iosConfig,
-                                            .CrazyGames = _crazyGamesConfig,
-                                            .Web = _webConfig,
-                                            .Luna = _lunaConfig};
-    return resolver.Resolve();
+    return Resolver().Resolve();
 }
 
 ScriptablePlatformAdsManagerConfig::Config ScriptablePlatformAdsManagerConfig::RequireChosen() const {

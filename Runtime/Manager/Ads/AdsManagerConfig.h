@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "Runtime/Core/PlatformResolver.h"
 #include "Runtime/Core/ServiceConfig.h"
 #include "Runtime/Manager/Ads/IAdsManager.h"
 #include "Runtime/Manager/Common/MissingPackageConfig.h"
@@ -28,7 +29,8 @@ protected:
 };
 
 /// Stands for the configuration of the platform that the build targets.
-class ScriptablePlatformAdsManagerConfig final : public ScriptableAdsManagerConfig {
+class ScriptablePlatformAdsManagerConfig final : public ScriptableAdsManagerConfig,
+                                                 public PlatformFields<std::shared_ptr<ScriptableAdsManagerConfig>> {
 public:
     static void Describe(Engine::TypeBuilder<ScriptablePlatformAdsManagerConfig>& type);
 
@@ -41,13 +43,6 @@ private:
 
     Config Chosen() const;
     Config RequireChosen() const;
-
-    Config _defaultConfig;
-    Config _androidConfig;
-    Config _iosConfig;
-    Config _webConfig;
-    Config _crazyGamesConfig;
-    Config _lunaConfig;
 };
 
 /// Ads on the CrazyGames web portal, whose package this build lacks.

@@ -11,6 +11,15 @@ using namespace Zorvane::Internal;
 namespace Zorvane {
 namespace {
 
+/// Makes one call on each manager.
+template <class... Parameters>
+void TellAll(const std::vector<std::shared_ptr<IAnalyticsManager>>& managers,
+             void (IAnalyticsManager::*method)(Parameters...), const auto&... arguments) {
+    for (const auto& manager : managers) {
+        (*manager.*method)(arguments...);
+    }
+}
+
 /// What each manager answers to one call.
 template <class Answer, class... Parameters>
 std::vector<Answer> AskAll(const std::vector<std::shared_ptr<IAnalyticsManager>>& managers,
@@ -37,21 +46,15 @@ Task<> MultiAnalyticsManager::Initialize(float timeOut) {
 }
 
 void MultiAnalyticsManager::DisableAnalytics() {
-    for (const auto& item : _items) {
-        item->DisableAnalytics();
-    }
+    TellAll(_items, &IAnalyticsManager::DisableAnalytics);
 }
 
 void MultiAnalyticsManager::SetUserProperty(const std::string& key, const std::string& value) {
-    for (const auto& item : _items) {
-        item->SetUserProperty(key, value);
-    }
+    TellAll(_items, &IAnalyticsManager::SetUserProperty, key, value);
 }
 
 void MultiAnalyticsManager::PushScreen(const std::string& screenName) {
-    for (const auto& item : _items) {
-        item->PushScreen(screenName);
-    }
+    TellAll(_items, &IAnalyticsManager::PushScreen, screenName);
 }
 
 bool MultiAnalyticsManager::PopScreen() {
@@ -59,16 +62,12 @@ bool MultiAnalyticsManager::PopScreen() {
 }
 
 void MultiAnalyticsManager::LogEvent(const std::string& name, const AnalyticsParameters& parameters) {
-    for (const auto& item : _items) {
-        item->LogEvent(name, parameters);
-    }
+    TellAll(_items, &IAnalyticsManager::LogEvent, name, parameters);
 }
 
 void MultiAnalyticsManager::LogAdRevenue(const AdRevenue& revenue, const std::string& country,
                                          const AnalyticsParameters& parameters) {
-    for (const auto& item : _items) {
-        item->LogAdRevenue(revenue, country, parameters);
-    }
+    TellAll(_items, &IAnalyticsManager::LogAdRevenue, revenue, country, parameters);
 }
 
 std::unique_ptr<IBannerAdTracker> MultiAnalyticsManager::CreateBannerAdTracker(

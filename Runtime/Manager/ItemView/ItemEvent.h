@@ -6,6 +6,7 @@
 
 #include "Engine/Core/ScopeExit.h"
 #include "Engine/Scene/Handler.h"
+#include "Engine/Scene/Listeners.h"
 
 namespace Zorvane {
 
@@ -15,8 +16,7 @@ class ItemEvent {
 public:
     /// Runs after the template's handlers, until `owner` is destroyed.
     void AddListener(const Engine::Object& owner, std::function<void(T* item)> listener) {
-        std::erase_if(_listeners, [](const Listener& old) { return !old.owner; });
-        _listeners.push_back({owner, std::move(listener)});
+        _listeners.Add(owner, std::move(listener));
     }
 
     /// What the event being raised is about. A template's handler takes no argument, and asks here.
@@ -27,23 +27,14 @@ public:
         for (const Engine::Handler& handler : _handlers) {
             handler();
         }
-        for (const Listener& listener : std::vector(_listeners)) {
-            if (listener.owner) {
-                listener.action(item);
-            }
-        }
+        _listeners.ForEach([item](const std::function<void(T*)>& action) { action(item); });
     }
 
 private:
     friend struct Engine::Codec<ItemEvent>;
 
-    struct Listener {
-        Engine::Ref<const Engine::Object> owner;
-        std::function<void(T*)> action;
-    };
-
     std::vector<Engine::Handler> _handlers;
-    std::vector<Listener> _listeners;
+    Engine::Listeners<T*> _listeners;
     T* _item = nullptr;
 };
 
@@ -56,7 +47,7 @@ struct Engine::Codec<Zorvane::ItemEvent<T>> {
     /// A clone takes over the template's handlers, and not what code has added.
     static void Remap(Zorvane::ItemEvent<T>& event, const CloneMap& clones) {
         RemapValue(event._handlers, clones);
-        event._listeners.clear();
+        event._listeners.Clear();
         event._item = nullptr;
     }
 };

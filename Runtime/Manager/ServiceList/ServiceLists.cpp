@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "Engine/Content/Codec.h"
-#include "Runtime/Core/PlatformResolver.h"
 #include "Runtime/Manager/Ads/AppLovin/AppLovinInitializer.h"
 #include "Runtime/Manager/Ads/IronSource/IronSourceAdQualityInitializer.h"
 #include "Runtime/Manager/App/AppManager.h"
@@ -118,23 +117,12 @@ std::vector<std::shared_ptr<IServiceConfig>> ScriptableServiceLocatorConfigImpl:
 
 void ScriptablePlatformServiceLocatorConfig::Describe(
     Engine::TypeBuilder<ScriptablePlatformServiceLocatorConfig>& type) {
-    using Self = ScriptablePlatformServiceLocatorConfig;
-    type.Base<ScriptableServiceLocatorConfig>()
-        .Field("_defaultConfig", &Self::_defaultConfig)
-        .Field("_androidConfig", &Self::_androidConfig)
-        .Field("_iosConfig", &Self::_iosConfig)
-        .Field("_webConfig", &Self::_webConfig)
-        .Field("_crazyGamesConfig", &Self::_crazyGamesConfig)
-        .Field("_lunaConfig", &Self::_lunaConfig);
+    type.Base<ScriptableServiceLocatorConfig>();
+    DescribeFields(type);
 }
 
 std::vector<std::shared_ptr<IServiceConfig>> ScriptablePlatformServiceLocatorConfig::Configs() const {
-    const PlatformResolver<List> lists{.Editor = _defaultConfig,
-                                       .Android = _androidConfig,
-                                       .Ios = _iosConfig,
-                                       .CrazyGames = _crazyGamesConfig,
-                                       .Web = _webConfig,
-                                       .Luna = _lunaConfig};
+    const auto lists = Resolver();
     if (!lists.Resolve()) {
         throw std::logic_error(Path() + " has no service list for this platform");
     }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Runtime/Core/PlatformResolver.h"
 #include "Runtime/Manager/Account/AccountManagerConfig.h"
 #include "Runtime/Manager/Ads/AdsManagerConfig.h"
 #include "Runtime/Manager/Analytics/AnalyticsManagerConfig.h"
@@ -70,21 +71,13 @@ private:
 };
 
 /// Picks the service list of the platform that the build targets.
-class ScriptablePlatformServiceLocatorConfig final : public ScriptableServiceLocatorConfig {
+class ScriptablePlatformServiceLocatorConfig final
+    : public ScriptableServiceLocatorConfig,
+      public PlatformFields<std::shared_ptr<ScriptableServiceLocatorConfig>> {
 public:
     static void Describe(Engine::TypeBuilder<ScriptablePlatformServiceLocatorConfig>& type);
 
     std::vector<std::shared_ptr<IServiceConfig>> Configs() const override;
-
-private:
-    using List = std::shared_ptr<ScriptableServiceLocatorConfig>;
-
-    List _defaultConfig;
-    List _androidConfig;
-    List _iosConfig;
-    List _webConfig;
-    List _crazyGamesConfig;
-    List _lunaConfig;
 };
 
 }  // namespace Zorvane::Internal

@@ -11,6 +11,7 @@
 #include "Assets/Scripts/Building/BuildingView.h"
 #include "Assets/Scripts/UI/Navigation.h"
 #include "Engine/Scene/Scene.h"
+#include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
 #include "Runtime/Manager/Level/ILevelManager.h"
 #include "Runtime/Manager/Store/IStoreManager.h"
@@ -233,6 +234,10 @@ TEST_F(Building, TheListShowsEachAreasStateAndOpensOnlyTheUnlockedOnes) {
     EXPECT_TRUE(Player::Find("areaBuilding1/Done"));
     EXPECT_FALSE(Player::Find("areaBuilding1/Progress"));
     EXPECT_EQ(TextOf("areaBuilding2/Percent"), "50%");
+    EXPECT_EQ(Get<Image>("areaBuilding1/Built").GetColor().a, 1);
+    EXPECT_EQ(Get<Image>("areaBuilding2/Built").GetColor().a, 0.5f);
+    EXPECT_EQ(Get<Image>("areaBuilding3/Built").GetColor().a, 0);
+    EXPECT_NE(Get<Image>("areaBuilding2/Built").GetSprite(), Get<Image>("areaBuilding2/Picture").GetSprite());
     EXPECT_EQ(TextOf("areaBuilding2/Number"), "Area 2");
     EXPECT_FALSE(Player::Find("areaBuilding4/Trail"));
 

@@ -14,17 +14,6 @@ using namespace Engine;
 
 namespace {
 
-/// Read without the engine, which is not running yet when the tests are listed.
-std::vector<std::string> ListedLevels() {
-    const auto resources = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "Resources";
-    const Json list = ParseJson(ReadFile(resources / "Config/LevelList.json"));
-    std::vector<std::string> names;
-    for (const Json& entry : list.at("gameList")) {
-        names.push_back(std::filesystem::path(entry.at("path").get<std::string>()).parent_path().filename());
-    }
-    return names;
-}
-
 /// Presses, drags and lets go at random for a while, over the middle of the screen where the level is played and
 /// away from the buttons around it.
 void Fumble(Player& player, float seconds, std::uint32_t seed) {
@@ -108,7 +97,7 @@ TEST_P(EveryLevelTest, IsStillWonAfterWrongMoves) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Listed, EveryLevelTest, testing::ValuesIn(ListedLevels()),
+INSTANTIATE_TEST_SUITE_P(Listed, EveryLevelTest, testing::ValuesIn(GameTest::ShippedLevelNames()),
                          [](const auto& level) { return level.param; });
 
 }  // namespace

@@ -22,12 +22,6 @@ int FromEnvironment(const char* name, int fallback) {
     return value && *value ? std::stoi(value) : fallback;
 }
 
-/// Read without the engine, which is not running yet when the tests are listed.
-Json ListedLevels() {
-    const auto resources = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "Resources";
-    return ParseJson(ReadFile(resources / "Config/LevelList.json"));
-}
-
 /// Every record the game saves, by its key. The framework's inventory, hearts, spins and daily rewards are not among
 /// the game's services.
 constexpr std::array SavedKeys{"audio",
@@ -63,7 +57,7 @@ protected:
 
     /// Keeps only the first `count` entries of the level list, so that the story wraps round sooner.
     void ShortenLevelList(int count) {
-        Json list = ListedLevels();
+        Json list = ShippedLevelList();
         auto& entries = list.at("gameList");
         entries.erase(entries.begin() + count, entries.end());
         WriteResource("Config/LevelList.json", list.dump());
@@ -107,7 +101,7 @@ protected:
 
 TEST_F(Soak, PlaysEveryLevelInOrderThroughTheDialogsBuildsTheAreasAndWrapsRound) {
     // The whole list is the long form; the short one wraps after three levels.
-    const int listed = static_cast<int>(ListedLevels().at("gameList").size());
+    const int listed = static_cast<int>(ShippedLevelList().at("gameList").size());
     const int count = FromEnvironment("PLUMWICK_SOAK_LEVELS", 3);
     if (count < listed) {
         ShortenLevelList(count);
@@ -232,10 +226,7 @@ TEST_P(SoakEveryScreen, SurvivesRandomTouchesAndPausesAndStillLeadsToTheMenu) {
 
 std::vector<std::string> Screens() {
     std::vector<std::string> screens{"Menu", "Building"};
-    const Json list = ListedLevels();
-    for (const Json& entry : list.at("gameList")) {
-        screens.push_back(std::filesystem::path(entry.at("path").get<std::string>()).parent_path().filename());
-    }
+    std::ranges::move(GameTest::ShippedLevelNames(), std::back_inserter(screens));
     return screens;
 }
 

@@ -1,11 +1,28 @@
 #include "Tests/Support/Game/GameTest.h"
 
+#include <nlohmann/json.hpp>
+
 #include "Assets/Scripts/GameTypes.h"
 #include "Assets/Scripts/Level/Core/LevelView.h"
 #include "Assets/Scripts/Level/Core/Settings.h"
 #include "Engine/Scene/Scene.h"
+#include "Tests/Support/TemporaryFolder.h"
 
 using namespace Engine;
+
+Json GameTest::ShippedLevelList() {
+    const auto resources = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "Resources";
+    return ParseJson(ReadFile(resources / "Config/LevelList.json"));
+}
+
+std::vector<std::string> GameTest::ShippedLevelNames() {
+    const Json list = ShippedLevelList();
+    std::vector<std::string> names;
+    for (const Json& entry : list.at("gameList")) {
+        names.push_back(std::filesystem::path(entry.at("path").get<std::string>()).parent_path().filename());
+    }
+    return names;
+}
 
 GameTest::GameTest() {
     RegisterGameTypes();

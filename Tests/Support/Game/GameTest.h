@@ -2,13 +2,22 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "Engine/Content/Json.h"
 #include "Runtime/Core/ServiceLocator.h"
 #include "Tests/Support/EngineTest.h"
 #include "Tests/Support/Game/GamePlayer.h"
 
 /// The real game, on an empty data folder.
 class GameTest : public EngineTest {
+public:
+    /// The level list that the game ships with, read without the engine, which is not running yet when the tests are
+    /// listed.
+    static Engine::Json ShippedLevelList();
+    /// The names of its levels, which are those of their folders, in its order.
+    static std::vector<std::string> ShippedLevelNames();
+
 protected:
     GameTest();
 

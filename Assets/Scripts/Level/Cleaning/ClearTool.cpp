@@ -209,16 +209,7 @@ void ClearTool::UpdateProcessBar() {
             parts.push_back(surface->CheckUpdateGrid());
         }
     }
-    ShowProgress(Sum(parts));
-}
-
-ClearTool::Progress ClearTool::Sum(const std::vector<Progress>& parts) {
-    Progress sum{0, 0};
-    for (const Progress& part : parts) {
-        sum.process += part.process;
-        sum.totalProcess += part.totalProcess;
-    }
-    return sum;
+    ShowProgress(Progress::Sum(parts));
 }
 
 void ClearTool::ShowProgress(Progress progress) const {

@@ -35,7 +35,6 @@ public:
 protected:
     using Progress = IPlayerController::Progress;
 
-    static Progress Sum(const std::vector<Progress>& parts);
     static void Hide(const Objects& objects);
 
     void OnFirstFrame() override;

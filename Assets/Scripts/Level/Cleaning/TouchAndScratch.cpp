@@ -119,7 +119,7 @@ ClearTool::Progress TouchAndScratch::GroupProgress() const {
         const float share = card->ScratchedShare();
         parts.push_back({_scratchMode == ScratchMode::Erase ? share : 1 - share, 1 - _deviationCompleted});
     }
-    return Sum(parts);
+    return Progress::Sum(parts);
 }
 
 void TouchAndScratch::SetGroupDone(bool done) const {
@@ -141,7 +141,7 @@ void TouchAndScratch::UpdateProcessBar() {
     if (!_listScratchCards.empty()) {
         parts.push_back(GroupProgress());
     }
-    const Progress sum = Sum(parts);
+    const Progress sum = Progress::Sum(parts);
     ShowProgress(sum);
     if (!countsCells) {
         CheckTrueNextStep(sum.process, sum.totalProcess);

@@ -17,6 +17,15 @@ void PlayerStatusConfig::Describe(TypeBuilder<PlayerStatusConfig>& type) {
     type.Base<Asset>().Field("_maxHp", &PlayerStatusConfig::_maxHp);
 }
 
+IPlayerController::Progress IPlayerController::Progress::Sum(const std::vector<Progress>& parts) {
+    Progress sum{0, 0};
+    for (const Progress& part : parts) {
+        sum.process += part.process;
+        sum.totalProcess += part.totalProcess;
+    }
+    return sum;
+}
+
 void PlayerController::Describe(TypeBuilder<PlayerController>& type) {
     type.Base<Component, IPlayerController, IStatus>()
         .Field("_playerStatusConfig", &PlayerController::_playerStatusConfig)
@@ -71,11 +80,7 @@ void PlayerController::UpdateProcessBar(float amount) {
 }
 
 void PlayerController::SetProcessBar(const std::vector<Progress>& parts) {
-    Progress sum{0, 0};
-    for (const Progress& part : parts) {
-        sum.process += part.process;
-        sum.totalProcess += part.totalProcess;
-    }
+    const Progress sum = Progress::Sum(parts);
     if (sum.totalProcess <= 0) {
         throw std::invalid_argument("The progress bar needs a total above 0");
     }

@@ -34,6 +34,9 @@ private:
 class IPlayerController {
 public:
     struct Progress {
+        /// Both sums.
+        static Progress Sum(const std::vector<Progress>& parts);
+
         float process;
         float totalProcess;
     };
