@@ -78,8 +78,8 @@ protected:
     void FindTheWayToTheMenu() {
         player.Release();
         for (int step = 0; step < 40; ++step) {
-            if (Scene::Name() == "MenuScene") {
-                player.WaitForScene("MenuScene");
+            // The monkey's last tap may still be taking the game from the menu into a level.
+            if (Scene::Name() == "MenuScene" && player.SettlesIn("MenuScene")) {
                 return;
             }
             // The building scene offers Next only once its hammers are spent.

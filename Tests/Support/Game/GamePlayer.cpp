@@ -72,6 +72,11 @@ void GamePlayer::WaitForScene(std::string_view name) {
     Require(WaitUntil([&] { return Scene::Name() == name && !IsCovered(); }), name);
 }
 
+bool GamePlayer::SettlesIn(std::string_view name) {
+    Require(WaitUntil([&] { return Scene::Name() != name || !IsCovered(); }), name);
+    return Scene::Name() == name;
+}
+
 void GamePlayer::Click(std::string_view name) {
     std::optional<Vector2> lastPlace;
     const auto isAtRest = [&] {

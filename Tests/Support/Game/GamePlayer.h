@@ -29,6 +29,8 @@ public:
 
     /// Waits until that scene is loaded and uncovered. Throws when it is not in time.
     void WaitForScene(std::string_view name);
+    /// Waits until that scene is shown and uncovered, or until another has taken its place; answers which.
+    bool SettlesIn(std::string_view name);
 
     /// Waits until that UI object can be pressed and has come to rest, and taps it.
     void Click(std::string_view name);
