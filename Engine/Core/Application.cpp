@@ -15,13 +15,10 @@
 namespace Engine {
 namespace {
 
-/// Pictures come and go in buffers of megabytes. Left to itself, the allocator raises the size from which it maps a
-/// buffer whenever one is freed, and then keeps the freed memory; and each thread that rasterises gets a heap of its
-/// own. Both cost many megabytes over a play-through.
+/// Each thread that rasterises would get a heap of its own, and keep what it freed there: many megabytes over a
+/// play-through.
 void KeepTheHeapSmall() {
-    constexpr int MappedFrom = 1 << 20;
     constexpr int MostHeaps = 2;
-    mallopt(M_MMAP_THRESHOLD, MappedFrom);
     mallopt(M_ARENA_MAX, MostHeaps);
 }
 
