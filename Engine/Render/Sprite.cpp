@@ -60,12 +60,10 @@ Texture2D Sprite::Rasterize(Vector2Int size) const {
 }
 
 std::future<Texture2D> Sprite::RasterizeLater(Vector2Int size) const {
-    if (_svg) {
-        return std::async(std::launch::async, [svg = _svg, size] { return svg->Rasterize(size); });
+    if (!_svg) {
+        throw std::logic_error("Only a sprite from an SVG file is rasterised later");
     }
-    std::promise<Texture2D> done;
-    done.set_value(Rasterize(size));
-    return done.get_future();
+    return std::async(std::launch::async, [svg = _svg, size] { return svg->Rasterize(size); });
 }
 
 Vector2Int Sprite::SizeAt(float scale) const {

@@ -52,7 +52,8 @@ public:
 
     /// The picture stretched to that many pixels.
     Texture2D Rasterize(Vector2Int size) const;
-    /// The same, on another thread. It needs nothing of the sprite, which may go meanwhile.
+    /// The same for a picture from an SVG file, on another thread. It needs nothing of the sprite, which may go
+    /// meanwhile.
     std::future<Texture2D> RasterizeLater(Vector2Int size) const;
 
     /// Its pixel size times `scale`, in whole pixels.

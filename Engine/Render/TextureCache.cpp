@@ -64,33 +64,29 @@ std::optional<Vector2Int> TextureCache::Page::Allocate(Vector2Int size) {
 }
 
 TextureRegion TextureCache::ForSprite(const Sprite& sprite, float scale) {
-    if (_preparing) {
-        if (!sprite.Texture()) {
-            const Vector2Int size = sprite.SizeAt(RasterScale(sprite, scale));
-            const Key key{sprite.Id(), std::bit_cast<std::uint32_t>(RasterScale(sprite, scale))};
-            if (!Find(key) && !_prepared.contains(key)) {
-                _prepared.emplace(key, sprite.RasterizeLater(size));
-            }
-        }
-        return {};
-    }
     if (const Texture2D* texture = sprite.Texture()) {
+        if (_preparing) {
+            return {};
+        }
         const Key key{sprite.Id(), 0};
         Entry* entry = Find(key);
         return Use(entry ? *entry : StoreAlone(key, *texture));
     }
-    const float rasterScale = RasterScale(sprite, scale);
+    const float largest = LargestRaster / std::max(sprite.PixelSize().x, sprite.PixelSize().y);
+    const float rasterScale = std::min(_screenScale * StepFor(scale / _screenScale), largest);
     const Key key{sprite.Id(), std::bit_cast<std::uint32_t>(rasterScale)};
-    if (Entry* entry = Find(key)) {
+    Entry* entry = Find(key);
+    if (_preparing) {
+        if (!entry && !_prepared.contains(key)) {
+            _prepared.emplace(key, sprite.RasterizeLater(sprite.SizeAt(rasterScale)));
+        }
+        return {};
+    }
+    if (entry) {
         return Use(*entry);
     }
     auto prepared = _prepared.extract(key);
     return Use(Store(key, prepared ? prepared.mapped().get() : sprite.Rasterize(sprite.SizeAt(rasterScale))));
-}
-
-float TextureCache::RasterScale(const Sprite& sprite, float scale) const {
-    const float largest = LargestRaster / std::max(sprite.PixelSize().x, sprite.PixelSize().y);
-    return std::min(_screenScale * StepFor(scale / _screenScale), largest);
 }
 
 TextureRegion TextureCache::ForLayer(const PixelLayer& layer) {

@@ -83,8 +83,6 @@ private:
         std::int64_t lastFrame = 0;
     };
 
-    /// The scale at which to rasterise a sprite shown at `scale` target pixels for each of its own.
-    float RasterScale(const Sprite& sprite, float scale) const;
     Entry* Find(Key key);
     TextureRegion Use(Entry& entry) const;
     Entry& Store(Key key, Texture2D picture);
