@@ -1,12 +1,16 @@
 #include "Engine/TileMap/TiledMap.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <map>
 
 #include "Engine/Content/Codec.h"
+#include "Engine/Core/Log.h"
+#include "Engine/TileMap/TiledLayerData.h"
+#include "Engine/TileMap/TiledTileset.h"
 
 namespace Engine {
 namespace {
@@ -17,44 +21,8 @@ constexpr std::uint32_t VerticalFlag = 1u << 30;
 constexpr std::uint32_t DiagonalFlag = 1u << 29;
 constexpr std::uint32_t GlobalIdMask = (1u << 28) - 1;
 
-struct Tileset {
-    std::string name;
-    std::map<int, int> brushes;  ///< By tile id.
-};
-
 /// By the global id of their first tile.
-using Tilesets = std::map<std::uint32_t, Tileset>;
-
-void ForEachIn(const JsonReader& object, std::string_view list, const std::function<void(const JsonReader&)>& action) {
-    if (object.Has(list)) {
-        object.Member(list).ForEachElement(action);
-    }
-}
-
-Tileset ReadTileset(const JsonReader& reader) {
-    Tileset tileset{.name = reader.Member("name").AsString()};
-    ForEachIn(reader, "tiles", [&](const JsonReader& tile) {
-        ForEachIn(tile, "properties", [&](const JsonReader& property) {
-            if (property.Member("name").AsString() == "brush") {
-                tileset.brushes[ReadValue<int>(tile.Member("id"))] =
-                    static_cast<int>(property.Member("value").AsInteger(0, Tile::MaxBrushId));
-            }
-        });
-    });
-    return tileset;
-}
-
-Tileset LoadTileset(const JsonReader& link) {
-    const auto path = std::filesystem::path(link.Source().file).parent_path() / link.AsString();
-    if (path.extension() == ".tsx") {
-        link.Fail("only JSON tilesets are supported");
-    }
-    AssetFile file;
-    link.Blame([&] { file = Resources::Find(path.string()); });
-    const Json json = ParseJson(file.ReadAll(), file.path);
-    const JsonSource source{.file = file.path};
-    return ReadTileset(JsonReader(json, source));
-}
+using Tilesets = std::map<std::uint32_t, TiledTileset>;
 
 /// The file mirrors a tile along its diagonal and then flips it; a `Tile` is flipped and then turned.
 Tile Orient(Tile tile, std::uint32_t flags) {
@@ -66,57 +34,66 @@ Tile Orient(Tile tile, std::uint32_t flags) {
     return tile;
 }
 
-Vector2Int ReadLayerSize(const JsonReader& layer) {
-    if (layer.Has("encoding") && layer.Member("encoding").AsString() != "csv") {
-        layer.Member("encoding").Fail("only the CSV layer format is supported");
-    }
-    const std::int64_t width = layer.Member("width").AsInteger(1, INT32_MAX);
-    const std::int64_t height = layer.Member("height").AsInteger(1, INT32_MAX);
-    if (std::cmp_not_equal(layer.Member("data").Size(), width * height)) {
-        layer.Member("data").Fail(fmt::format("expected {} x {} cells", width, height));
-    }
-    return {width, height};
+/// Where the editor shows a cell: counted from the top left.
+std::string CellName(const std::string& layer, std::int64_t index, std::int64_t width) {
+    return fmt::format("cell ({}, {}) of layer \"{}\"", index % width, index / width, layer);
 }
 
 void ReadTileLayer(const JsonReader& layer, const Tilesets& tilesets, std::vector<PaintedMap>& maps) {
     const std::string& name = layer.Member("name").AsString();
-    const Vector2Int size = ReadLayerSize(layer);
+    const std::int64_t width = layer.Member("width").AsInteger(1, INT32_MAX);
+    const std::int64_t height = layer.Member("height").AsInteger(1, INT32_MAX);
+    const std::vector<std::uint32_t> numbers = ReadTiledLayerData(layer, width, height);
+    const JsonReader data = layer.Member("data");
+
     std::map<std::uint32_t, PaintedMap> byTileset;
-    int index = 0;
-    layer.Member("data").ForEachElement([&](const JsonReader& cell) {
-        const Vector2Int at(index % size.x, size.y - 1 - index / size.x);
-        ++index;
-        const auto number = ReadValue<std::uint32_t>(cell);
+    for (std::int64_t index = 0; index < std::ssize(numbers); ++index) {
+        const std::uint32_t number = numbers[index];
         const std::uint32_t globalId = number & GlobalIdMask;
         if (globalId == 0) {
-            return;
+            continue;
         }
         const auto after = tilesets.upper_bound(globalId);
         if (after == tilesets.begin()) {
-            cell.Fail("the tile is in no tileset");
+            data.Fail(fmt::format("{}: the tile {} is in no tileset", CellName(name, index, width), globalId));
         }
         const auto& [firstId, tileset] = *std::prev(after);
-        const int tileId = static_cast<int>(globalId - firstId);
+        const auto tileId = static_cast<int>(globalId - firstId);
+        if (!tileset.Holds(tileId)) {
+            const std::size_t count = tileset.isCollection ? tileset.listed.size() : *tileset.tileCount;
+            data.Fail(fmt::format(
+                "{}: tileset \"{}\" of {} tiles has no tile {}{}", CellName(name, index, width), tileset.name, count,
+                tileId, count == 0 ? " (the editor writes an empty tileset for a file that it cannot find)" : ""));
+        }
         const Tile tile{tileId, tileset.brushes.contains(tileId) ? tileset.brushes.at(tileId) : 0};
-        PaintedMap& map = byTileset.try_emplace(firstId, name, tileset.name, size).first->second;
-        cell.Blame([&] { map.SetTileData(at.x, at.y, Orient(tile, number).Encode()); });
-    });
+        const Vector2Int at(index % width, height - 1 - index / width);
+        PaintedMap& map = byTileset.try_emplace(firstId, name, tileset.name, Vector2Int(width, height)).first->second;
+        try {
+            map.SetTileData(at.x, at.y, Orient(tile, number).Encode());
+        } catch (const std::out_of_range& error) {
+            data.Fail(fmt::format("{}: {}", CellName(name, index, width), error.what()));
+        }
+    }
 
     if (byTileset.empty()) {
-        maps.emplace_back(name, tilesets.empty() ? "" : tilesets.begin()->second.name, size);
+        maps.emplace_back(name, tilesets.empty() ? "" : tilesets.begin()->second.name, Vector2Int(width, height));
     }
     for (auto& [firstId, map] : byTileset) {
         maps.push_back(std::move(map));
     }
 }
 
-void ReadLayers(const JsonReader& group, const Tilesets& tilesets, std::vector<PaintedMap>& maps) {
+/// Adds the layers that hold no tiles to `skipped`.
+void ReadLayers(const JsonReader& group, const Tilesets& tilesets, std::vector<PaintedMap>& maps,
+                std::vector<std::string>& skipped) {
     group.Member("layers").ForEachElement([&](const JsonReader& layer) {
         const std::string& type = layer.Member("type").AsString();
         if (type == "tilelayer") {
             ReadTileLayer(layer, tilesets, maps);
         } else if (type == "group") {
-            ReadLayers(layer, tilesets, maps);
+            ReadLayers(layer, tilesets, maps, skipped);
+        } else {
+            skipped.push_back(fmt::format("\"{}\" ({})", layer.Member("name").AsString(), type));
         }
     });
 }
@@ -135,11 +112,16 @@ TiledMap::TiledMap(const AssetFile& file) {
     }
 
     Tilesets tilesets;
-    ForEachIn(reader, "tilesets", [&](const JsonReader& entry) {
-        tilesets[ReadValue<std::uint32_t>(entry.Member("firstgid"))] =
-            entry.Has("source") ? LoadTileset(entry.Member("source")) : ReadTileset(entry);
-    });
-    ReadLayers(reader, tilesets, _maps);
+    if (reader.Has("tilesets")) {
+        reader.Member("tilesets").ForEachElement([&](const JsonReader& entry) {
+            tilesets[ReadValue<std::uint32_t>(entry.Member("firstgid"))] = TiledTileset::Read(entry);
+        });
+    }
+    std::vector<std::string> skipped;
+    ReadLayers(reader, tilesets, _maps, skipped);
+    if (!skipped.empty()) {
+        Log::Warning("{}: only tile layers are read, so these were skipped: {}", file.path, fmt::join(skipped, ", "));
+    }
 }
 
 }  // namespace Engine

@@ -7,10 +7,11 @@
 
 namespace Engine {
 
-/// A map saved by the Tiled editor as JSON: orthogonal, of a fixed size, with its layers in the CSV format.
+/// A map saved by the Tiled editor as JSON: orthogonal and of a fixed size, with its layers in CSV or in base64,
+/// uncompressed or compressed with zlib, gzip or zstd.
 ///
-/// Tilesets are embedded, or JSON files of their own. A tile's brush id is its whole-number property "brush".
-/// Object and image layers are skipped.
+/// Tilesets are embedded, or files of their own in JSON or XML. A tile's brush id is its whole-number property "brush".
+/// Object and image layers are skipped, and the log names them.
 class TiledMap : public Asset {
 public:
     explicit TiledMap(const AssetFile& file);

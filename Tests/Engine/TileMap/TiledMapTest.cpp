@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "Engine/TileMap/TiledMap.h"
 #include "Tests/Support/EngineTest.h"
 
@@ -9,6 +11,92 @@ using TiledMapTest = EngineTest;
 
 Tile TileAt(const PaintedMap& map, int x, int y) {
     return Tile::Decode(map.GetTileData(x, y));
+}
+
+struct PaintedCell {
+    std::string layer;
+    std::string tileset;
+    Vector2Int at;
+    Tile tile;
+};
+
+std::string Describe(const PaintedCell& cell) {
+    const Tile& tile = cell.tile;
+    return fmt::format("{} of {} at ({}, {}): tile {}, brush {}{}{}{}", cell.layer, cell.tileset, cell.at.x, cell.at.y,
+                       tile.tileId, tile.brushId, tile.isFlippedX ? ", flipped in x" : "",
+                       tile.isFlippedY ? ", flipped in y" : "", tile.isRotated ? ", turned" : "");
+}
+
+/// Every painted cell of the maps within `size` cells from (0, 0), map by map and row by row.
+std::vector<std::string> Painting(const std::vector<PaintedMap>& maps, Vector2Int size) {
+    std::vector<std::string> cells;
+    for (const PaintedMap& map : maps) {
+        for (int y = size.y - 1; y >= 0; --y) {
+            for (int x = 0; x < size.x; ++x) {
+                if (map.GetTileData(x, y) != Tile::None) {
+                    cells.push_back(Describe({map.Name(), map.Tileset(), {x, y}, TileAt(map, x, y)}));
+                }
+            }
+        }
+    }
+    return cells;
+}
+
+TEST_F(TiledMapTest, EveryFormThatTheEditorExportsReadsAsTheSameTiles) {
+    for (const auto& entry : std::filesystem::directory_iterator(TILED_MAPS)) {
+        WriteResource("Maps" / entry.path().filename(), ReadFile(entry.path()));
+    }
+    // What yard-csv.tmx holds, with its rows turned upward. The other forms are made from it.
+    std::vector<std::string> expected;
+    for (const PaintedCell& cell : std::initializer_list<PaintedCell>{
+             {"Floor", "ground", {0, 2}, {.tileId = 0}},
+             {"Floor", "ground", {1, 2}, {.tileId = 1}},
+             {"Floor", "ground", {2, 2}, {.tileId = 2}},
+             {"Floor", "ground", {3, 2}, {.tileId = 3}},
+             {"Floor", "ground", {0, 1}, {.tileId = 4}},
+             {"Floor", "ground", {1, 1}, {.tileId = 5, .isFlippedX = true}},
+             {"Floor", "ground", {2, 1}, {.tileId = 6, .isFlippedY = true}},
+             {"Floor", "ground", {3, 1}, {.tileId = 7}},
+             {"Floor", "ground", {0, 0}, {.tileId = 0, .isFlippedY = true, .isRotated = true}},
+             {"Floor", "ground", {1, 0}, {.tileId = 1, .isRotated = true}},
+             {"Floor", "ground", {2, 0}, {.tileId = 2, .isFlippedX = true, .isFlippedY = true, .isRotated = true}},
+             {"Floor", "ground", {3, 0}, {.tileId = 3, .isFlippedX = true, .isFlippedY = true}},
+             {"Props", "props", {1, 2}, {.tileId = 2, .brushId = 7}},
+             {"Props", "props", {3, 1}, {.tileId = 0, .isFlippedX = true}},
+             {"Props", "props", {0, 0}, {.tileId = 3}},
+         }) {
+        expected.push_back(Describe(cell));
+    }
+
+    const std::pair<const char*, const char*> forms[] = {
+        {"yard-csv.tmj", "CSV, tilesets in XML files"},
+        {"yard-base64.tmj", "base64, tilesets in JSON files"},
+        {"yard-zlib.tmj", "base64 with zlib, tilesets embedded"},
+        {"yard-gzip.tmj", "base64 with gzip, tilesets in XML files"},
+        {"yard-zstd.tmj", "base64 with zstd, tilesets in JSON files"},
+    };
+    for (const auto& [file, form] : forms) {
+        SCOPED_TRACE(form);
+        const auto& maps = Resources::Load<TiledMap>(fmt::format("Maps/{}", file))->Maps();
+        EXPECT_THAT(Painting(maps, {4, 3}), testing::ElementsAreArray(expected));
+    }
+}
+
+TEST_F(TiledMapTest, TheLogNamesTheLayersThatHoldNoTilesOnce) {
+    WriteResource("Notes.tmj", R"({"orientation": "orthogonal", "tilesets": [{"firstgid": 1, "name": "a"}],
+        "layers": [{"type": "objectgroup", "name": "Start"},
+                   {"type": "group", "name": "Upper", "layers": [
+                       {"type": "tilelayer", "name": "A", "width": 1, "height": 1, "data": [1]},
+                       {"type": "imagelayer", "name": "Sky"}]}]})");
+    WriteResource("Tiles.tmj", R"({"orientation": "orthogonal", "tilesets": [{"firstgid": 1, "name": "a"}],
+        "layers": [{"type": "tilelayer", "name": "A", "width": 1, "height": 1, "data": [1]}]})");
+    Resources::Load<TiledMap>("Notes.tmj");
+    Resources::Load<TiledMap>("Notes.tmj");
+    Resources::Load<TiledMap>("Tiles.tmj");
+
+    EXPECT_THAT(Logged(LogLevel::Warning), testing::ElementsAre(testing::AllOf(
+                                               testing::HasSubstr("Notes.tmj"),
+                                               testing::HasSubstr(R"("Start" (objectgroup), "Sky" (imagelayer))"))));
 }
 
 TEST_F(TiledMapTest, LayersBecomeOneMapForEachTilesetWithRowsCountedUpward) {
@@ -52,10 +140,18 @@ TEST_F(TiledMapTest, OtherKindsOfMapAreRefusedWithTheReason) {
     };
     const std::pair<std::string, std::string> cases[] = {
         {R"({"orientation": "isometric"})", "only orthogonal maps"},
+        {R"({"orientation": "staggered"})", "only orthogonal maps"},
+        {R"({"orientation": "hexagonal"})", "only orthogonal maps"},
         {R"({"orientation": "orthogonal", "infinite": true})", "fixed size"},
-        {R"({"orientation": "orthogonal", "tilesets": [{"firstgid": 1, "source": "a.tsx"}]})", "only JSON tilesets"},
-        {layer(R"("encoding": "base64", "data": "AQAAAA==")"), "only the CSV"},
         {layer(R"("data": [5, 5])"), "expected 1 x 1 cells"},
+        {layer(R"("encoding": "base64", "data": "BQAAAAUAAAA=")"), "expected 1 x 1 cells, found 8 bytes"},
+        {layer(R"("encoding": "base64", "data": "BQ*AAA==")"), "'*' does not belong in base64"},
+        {layer(R"("encoding": "base64", "compression": "zlib", "data": "BQAAAA==")"), "zlib data is damaged"},
+        {layer(R"("encoding": "base64", "compression": "gzip", "data": "H4sIAAAAAAAAA2NlYAAA")"), "cut short"},
+        {layer(R"("encoding": "base64", "compression": "zstd", "data": "KLUv/QRYIQAABQAAADk=")"),
+         "zstd data is cut short"},
+        {layer(R"("encoding": "base64", "compression": "lzma", "data": "")"), "zlib, gzip and zstd can"},
+        {layer(R"("encoding": "base32", "data": "")"), "CSV and base64 can"},
         {layer(R"("data": [4])"), "in no tileset"},
         {layer(R"("data": [70000])"), "outside 0..65535"},
     };
@@ -64,6 +160,44 @@ TEST_F(TiledMapTest, OtherKindsOfMapAreRefusedWithTheReason) {
         const auto load = [] { Resources::Load<TiledMap>("Bad.tmj"); };
         EXPECT_THAT(load, testing::AllOf(ThrowsWith("Bad.tmj"), ThrowsWith(reason)));
     }
+}
+
+TEST_F(TiledMapTest, ATileOutsideItsTilesetIsRefusedWithItsCell) {
+    const auto map = [](const std::string& tileset, const std::string& layer) {
+        return R"({"orientation": "orthogonal", "tilesets": [)" + tileset +
+               R"(], "layers": [{"type": "tilelayer", "name": "Floor", "width": 2, "height": 2, )" + layer + "}]}";
+    };
+    const std::string atlas = R"({"firstgid": 1, "name": "a", "tilecount": 48, "image": "a.png"})";
+    // A tileset of one picture a tile holds what it lists; the editor leaves gaps where tiles were deleted.
+    const std::string pictures = R"({"firstgid": 1, "name": "p", "tilecount": 2, "tiles": [
+        {"id": 0, "image": "0.png"}, {"id": 5, "image": "5.png"}]})";
+    const std::string stand_in = R"({"firstgid": 1, "name": "m", "tilecount": 0, "columns": 0})";
+    const std::pair<std::string, std::string> cases[] = {
+        {map(atlas, R"("data": [0, 48, 49, 0])"),
+         R"(cell (0, 1) of layer "Floor": tileset "a" of 48 tiles has no tile 48)"},
+        {map(atlas, R"("data": [0, 0, 0, 5000])"),
+         R"(cell (1, 1) of layer "Floor": tileset "a" of 48 tiles has no tile 4999)"},
+        {map(atlas, R"("encoding": "base64", "data": "AAAAAAAAAAAAAAAAMQAAAA==")"), "cell (1, 1) of layer"},
+        {map(pictures, R"("data": [1, 6, 4, 0])"),
+         R"(cell (0, 1) of layer "Floor": tileset "p" of 2 tiles has no tile 3)"},
+        {map(stand_in, R"("data": [0, 1, 0, 0])"), "cannot find"},
+        {map(R"({"firstgid": 1, "source": "Sets/gone.tsx"})", R"("data": [0, 0, 0, 0])"),
+         "the tileset file Sets/gone.tsx is missing"},
+        {map(R"({"firstgid": 1, "source": "Sets/gone.tsj"})", R"("data": [0, 0, 0, 0])"),
+         "the tileset file Sets/gone.tsj is missing"},
+        {map(R"({"firstgid": 1, "source": "Sets/bad.tsx"})", R"("data": [0, 0, 0, 0])"),
+         "Sets/bad.tsx: <tileset> needs tilecount to be a whole number"},
+    };
+    WriteResource("Sets/bad.tsx", R"(<?xml version="1.0"?><tileset name="b" tilecount="many"/>)");
+    for (const auto& [json, reason] : cases) {
+        WriteResource("Bad.tmj", json);
+        const auto load = [] { Resources::Load<TiledMap>("Bad.tmj"); };
+        EXPECT_THAT(load, testing::AllOf(ThrowsWith("Bad.tmj"), ThrowsWith(reason)));
+    }
+
+    WriteResource("Good.tmj", map(pictures, R"("data": [1, 6, 0, 0])"));
+    const PaintedMap& good = Resources::Load<TiledMap>("Good.tmj")->Maps().at(0);
+    EXPECT_EQ(TileAt(good, 1, 1), Tile{.tileId = 5});
 }
 
 TEST(PaintedMapTest, BoundsGrowWithPaintingAndShrinkOnlyWhenAsked) {
