@@ -4,6 +4,7 @@
 #include <queue>
 #include <random>
 
+#include "Bench/Maze.h"
 #include "Runtime/Algorithm/Matrix.h"
 #include "Runtime/Algorithm/Path/BfsPathFinder.h"
 #include "Runtime/Algorithm/Path/FloydWarshallPathFinder.h"
@@ -16,19 +17,27 @@ namespace {
 
 constexpr float NoWay = std::numeric_limits<float>::infinity();
 
-/// A square with a fifth of its cells blocked, and a way from corner to corner.
-class RandomMap {
+/// A square with a way from corner to corner: random, with a fifth of its cells blocked, or a maze with corridors 32
+/// cells wide. The benchmark's arguments are the kind (0 random, 1 maze), the side and the seed.
+class GridMap {
 public:
-    /// The benchmark's arguments are the side and the seed.
-    explicit RandomMap(const benchmark::State& state) : _side(static_cast<int>(state.range(0))) {
-        std::mt19937 random(state.range(1));
-        _blocked.resize(static_cast<std::size_t>(_side) * _side);
-        do {
-            std::ranges::generate(_blocked, [&] { return random() % 5 == 0; });
-        } while (_blocked.front() || Dijkstra() == NoWay);
+    explicit GridMap(const benchmark::State& state) : _side(static_cast<int>(state.range(1))) {
+        const auto seed = static_cast<std::uint32_t>(state.range(2));
+        if (state.range(0) == 1) {
+            const Maze maze(_side, 32, seed);
+            _blocked = maze.Blocked();
+            _farCorner = Vector2Int(maze.FarCell());
+        } else {
+            std::mt19937 random(seed);
+            _blocked.resize(static_cast<std::size_t>(_side) * _side);
+            _farCorner = Vector2Int(_side - 1);
+            do {
+                std::ranges::generate(_blocked, [&] { return random() % 5 == 0; });
+            } while (_blocked.front() || Dijkstra() == NoWay);
+        }
     }
 
-    Vector2Int FarCorner() const { return Vector2Int(_side - 1); }
+    Vector2Int FarCorner() const { return _farCorner; }
 
     std::shared_ptr<Matrix> ToMatrix() const {
         const auto matrix = std::make_shared<Matrix>(_side, _side);
@@ -44,9 +53,10 @@ public:
     float Dijkstra() {
         using Entry = std::pair<float, int>;
         std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
+        const int goal = _farCorner.x + _farCorner.y * _side;
         _costs.assign(_blocked.size(), NoWay);
         open.emplace(_costs[0] = 0, 0);
-        while (!open.empty() && open.top().second != std::ssize(_costs) - 1) {
+        while (!open.empty() && open.top().second != goal) {
             const auto [cost, index] = open.top();
             open.pop();
             for (const Vector2Int step : Matrix::Directions) {
@@ -58,11 +68,12 @@ public:
                 }
             }
         }
-        return _costs.back();
+        return _costs[goal];
     }
 
 private:
     int _side;
+    Vector2Int _farCorner{0};
     std::vector<char> _blocked;
     std::vector<float> _costs;
 };
@@ -89,7 +100,7 @@ void Search(benchmark::State& state, IPathFinder& finder, Vector2Int corner) {
 }
 
 void PathDijkstra(benchmark::State& state) {
-    RandomMap map(state);
+    GridMap map(state);
     for ([[maybe_unused]] auto iteration : state) {
         state.counters["cost"] = map.Dijkstra();
     }
@@ -97,7 +108,7 @@ void PathDijkstra(benchmark::State& state) {
 
 /// A finder in steady use, on a matrix whose caches are filled.
 void Path(benchmark::State& state, MakeFinder make) {
-    const RandomMap map(state);
+    const GridMap map(state);
     const auto finder = make(map.ToMatrix());
     Search(state, *finder, map.FarCorner());
     for ([[maybe_unused]] auto iteration : state) {
@@ -108,7 +119,7 @@ void Path(benchmark::State& state, MakeFinder make) {
 
 /// The first search of a level, with the making and freeing of its finder and caches.
 void PathFirst(benchmark::State& state, MakeFinder make) {
-    const RandomMap map(state);
+    const GridMap map(state);
     const auto matrix = map.ToMatrix();
     for ([[maybe_unused]] auto iteration : state) {
         Search(state, *make(matrix), map.FarCorner());
@@ -118,7 +129,9 @@ void PathFirst(benchmark::State& state, MakeFinder make) {
 }
 
 void LargeMaps(benchmark::internal::Benchmark* benchmark) {
-    benchmark->ArgsProduct({{512}, {1, 2, 3, 4}})->ArgNames({"side", "seed"})->Unit(benchmark::kMillisecond);
+    benchmark->ArgsProduct({{0, 1}, {512}, {1, 2, 3, 4}})
+        ->ArgNames({"maze", "side", "seed"})
+        ->Unit(benchmark::kMillisecond);
 }
 
 BENCHMARK(PathDijkstra)->Apply(LargeMaps);
@@ -128,8 +141,8 @@ BENCHMARK_CAPTURE(Path, BreadthFirst, Make<BfsPathFinder>)->Apply(LargeMaps);
 BENCHMARK_CAPTURE(Path, ThetaStar, MakeThetaStar<false>)->Apply(LargeMaps);
 BENCHMARK_CAPTURE(Path, LazyThetaStar, MakeThetaStar<true>)->Apply(LargeMaps);
 BENCHMARK_CAPTURE(PathFirst, FloydWarshall, Make<FloydWarshallPathFinder>)
-    ->Args({24, 1})
-    ->ArgNames({"side", "seed"})
+    ->Args({0, 24, 1})
+    ->ArgNames({"maze", "side", "seed"})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

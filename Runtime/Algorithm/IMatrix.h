@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <span>
 #include <vector>
 
@@ -16,6 +17,30 @@ struct CellCost {
 struct Neighbor {
     Engine::Vector2Int cell{0};
     float cost = 0;
+};
+
+/// A cell's neighbours, in order: the few of the grid held in place, or a longer list held by the matrix.
+class NeighborList {
+public:
+    NeighborList() = default;
+
+    /// Shares a list, which must outlive this one.
+    explicit NeighborList(std::span<const Neighbor> held) : _held(held), _isHeld(true) {}
+
+    /// Only for one that holds its own, of at most four.
+    void Add(Neighbor neighbor) { _items.at(_count++) = neighbor; }
+
+    const Neighbor* begin() const { return _isHeld ? _held.data() : _items.data(); }
+    const Neighbor* end() const { return begin() + size(); }
+    std::size_t size() const { return _isHeld ? _held.size() : _count; }
+    bool empty() const { return size() == 0; }
+    const Neighbor& operator[](std::size_t index) const { return begin()[index]; }
+
+private:
+    std::array<Neighbor, 4> _items;
+    std::size_t _count = 0;
+    std::span<const Neighbor> _held;
+    bool _isHeld = false;
 };
 
 struct MatrixHit {
@@ -47,7 +72,7 @@ public:
     virtual CellCost GetCost(Engine::Vector2Int cell, int mask) const = 0;
 
     /// Left, right, up, down and then the links. Good until the matrix changes.
-    virtual std::span<const Neighbor> GetNeighborPositions(Engine::Vector2Int cell, int mask) const = 0;
+    virtual NeighborList GetNeighborPositions(Engine::Vector2Int cell, int mask) const = 0;
 
     /// Stops at the first cell that is impassable or costs more than `maxCost`.
     virtual MatrixHit Raycast(Engine::Vector2 from, Engine::Vector2 to, int mask, float maxCost) const = 0;

@@ -86,10 +86,14 @@ CellCost Matrix::GetCost(Vector2Int cell, int mask) const {
     return CachedCost(cell, CacheOf(mask));
 }
 
-std::span<const Neighbor> Matrix::GetNeighborPositions(Vector2Int cell, int mask) const {
+NeighborList Matrix::GetNeighborPositions(Vector2Int cell, int mask) const {
     Cache& cache = CacheOf(mask);
-    const ShortList* cached = cache.neighborPositions.find(cell);
-    return cached ? std::span(cached->items.data(), cached->count) : FindNeighbors(cell, cache);
+    if (!_links.empty()) {
+        if (const auto links = _links.find(cell); links != _links.end()) {
+            return ListLinkedNeighbors(cell, links->second, cache);
+        }
+    }
+    return ListGridNeighbors(cell, cache);
 }
 
 MatrixHit Matrix::Raycast(Vector2 from, Vector2 to, int mask, float maxCost) const {
@@ -140,7 +144,6 @@ void Matrix::Invalidate(Vector2Int cell) {
 
 void Matrix::ForgetNeighbors(Vector2Int cell) {
     for (const auto& cache : _caches) {
-        cache->neighborPositions.erase(cell);
         cache->linkedNeighbors.erase(cell);
     }
 }
@@ -174,39 +177,33 @@ CellCost Matrix::SumBlocks(Vector2Int cell, int mask) const {
     return total;
 }
 
-Matrix::ShortList Matrix::ListGridNeighbors(Vector2Int cell, Cache& cache) const {
-    ShortList neighbors;
+NeighborList Matrix::ListGridNeighbors(Vector2Int cell, Cache& cache) const {
+    NeighborList neighbors;
     for (const Vector2Int direction : Directions) {
         const Vector2Int next = Step(cell, direction);
         if (next.x < 0 || next.x >= _size.x || next.y < 0 || next.y >= _size.y) {
             continue;
         }
         if (const auto [passable, cost] = CachedCost(next, cache); passable) {
-            neighbors.items[neighbors.count++] = {next, cost};
+            neighbors.Add({next, cost});
         }
     }
     return neighbors;
 }
 
-std::span<const Neighbor> Matrix::FindNeighbors(Vector2Int cell, Cache& cache) const {
-    const auto links = _links.find(cell);
-    if (links == _links.end()) {
-        const ShortList& neighbors = cache.neighborPositions[cell] = ListGridNeighbors(cell, cache);
-        return {neighbors.items.data(), neighbors.count};
-    }
-
+NeighborList Matrix::ListLinkedNeighbors(Vector2Int cell, const std::vector<Vector2Int>& links, Cache& cache) const {
     const auto [entry, isNew] = cache.linkedNeighbors.try_emplace(cell);
     std::vector<Neighbor>& neighbors = entry->second;
     if (isNew) {
-        const ShortList onGrid = ListGridNeighbors(cell, cache);
-        neighbors.assign(onGrid.items.begin(), onGrid.items.begin() + onGrid.count);
-        for (const Vector2Int linked : links->second) {
+        const NeighborList onGrid = ListGridNeighbors(cell, cache);
+        neighbors.assign(onGrid.begin(), onGrid.end());
+        for (const Vector2Int linked : links) {
             if (const auto [passable, cost] = CachedCost(linked, cache); passable) {
                 neighbors.push_back({linked, cost});
             }
         }
     }
-    return neighbors;
+    return NeighborList(neighbors);
 }
 
 }  // namespace Zorvane

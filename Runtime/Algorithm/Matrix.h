@@ -10,7 +10,9 @@
 
 namespace Zorvane {
 
-/// Caches costs and neighbours for each mask that is asked about. A change refreshes only the cells next to it.
+/// Caches costs for each mask that is asked about, and the neighbours of the cells with links. A change refreshes only
+/// the cells next to it. The neighbours of other cells are read from the costs each time: a search meets a cell only a
+/// few times, and a cache of them for every cell would not fit the processor's caches on a large grid.
 class Matrix final : public IMatrix {
 public:
     static constexpr std::array<Engine::Vector2Int, 4> Directions{{{-1, 0}, {1, 0}, {0, 1}, {0, -1}}};
@@ -31,7 +33,7 @@ public:
     void RemoveBlock(Engine::Vector2Int cell) override;
     void Link(Engine::Vector2Int from, Engine::Vector2Int to) override;
     CellCost GetCost(Engine::Vector2Int cell, int mask) const override;
-    std::span<const Neighbor> GetNeighborPositions(Engine::Vector2Int cell, int mask) const override;
+    NeighborList GetNeighborPositions(Engine::Vector2Int cell, int mask) const override;
     MatrixHit Raycast(Engine::Vector2 from, Engine::Vector2 to, int mask, float maxCost) const override;
 
 private:
@@ -41,19 +43,12 @@ private:
         float cost;
     };
 
-    /// Holds a cell's neighbours in place: only links can give it more than fit.
-    struct ShortList {
-        std::array<Neighbor, Directions.size()> items;
-        unsigned count = 0;
-    };
-
     struct Cache {
-        Cache(int mask, Engine::Vector2Int size) : mask(mask), positionCosts(size), neighborPositions(size) {}
+        Cache(int mask, Engine::Vector2Int size) : mask(mask), positionCosts(size) {}
 
         int mask;
         Internal::CellMap<CellCost> positionCosts;
-        Internal::CellMap<ShortList> neighborPositions;                  ///< Of the cells without links.
-        Internal::SparseCellMap<std::vector<Neighbor>> linkedNeighbors;  ///< Of those with links.
+        Internal::SparseCellMap<std::vector<Neighbor>> linkedNeighbors;  ///< Of the cells with links.
     };
 
     void Resize(Engine::Vector2Int size);
@@ -63,8 +58,9 @@ private:
     Cache& CacheOf(int mask) const;
     CellCost CachedCost(Engine::Vector2Int cell, Cache& cache) const;
     CellCost SumBlocks(Engine::Vector2Int cell, int mask) const;
-    ShortList ListGridNeighbors(Engine::Vector2Int cell, Cache& cache) const;
-    std::span<const Neighbor> FindNeighbors(Engine::Vector2Int cell, Cache& cache) const;
+    NeighborList ListGridNeighbors(Engine::Vector2Int cell, Cache& cache) const;
+    NeighborList ListLinkedNeighbors(Engine::Vector2Int cell, const std::vector<Engine::Vector2Int>& links,
+                                     Cache& cache) const;
 
     Engine::Vector2Int _size;
     Internal::CellMap<std::vector<Block>> _blocks;

@@ -102,7 +102,7 @@ void GenericPathFinder::Expand(Vector2Int cell, PathStep step) {
     }
 }
 
-std::span<const Neighbor> GenericPathFinder::GetNeighborPositions(Vector2Int cell) const {
+NeighborList GenericPathFinder::GetNeighborPositions(Vector2Int cell) const {
     return _matrix->GetNeighborPositions(cell, _mask);
 }
 

@@ -41,7 +41,7 @@ private:
     std::span<const Engine::Vector2Int> Destinations() const override { return _destinations; }
     bool IsDestination(Engine::Vector2Int cell) const override { return _tree.IsDestination(cell); }
     bool IsClosed(Engine::Vector2Int cell) const override { return _tree.IsClosed(cell); }
-    std::span<const Neighbor> GetNeighborPositions(Engine::Vector2Int cell) const override;
+    NeighborList GetNeighborPositions(Engine::Vector2Int cell) const override;
     bool IsLineOfSight(Engine::Vector2 from, Engine::Vector2 to, float maxCost, float offset) const override;
     Internal::PathStep GetOfferedStep(Engine::Vector2Int cell) const override;
 

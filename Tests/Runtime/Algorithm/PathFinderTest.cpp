@@ -1,5 +1,7 @@
+#include <queue>
 #include <random>
 
+#include "Bench/Maze.h"
 #include "Runtime/Algorithm/Path/BfsPathFinder.h"
 #include "Runtime/Algorithm/Path/FloydWarshallPathFinder.h"
 #include "Runtime/Algorithm/Path/GenericPathFinder.h"
@@ -135,6 +137,53 @@ TEST_P(RandomMapTest, EveryFinderReachesWhatCanBeReachedAndCrossesNoWall) {
                     EXPECT_EQ(trace->back(), Vector2(cells[index]));
                     const auto crosses = [this](Vector2 from, Vector2 to) { return CrossesWall(from, to); };
                     EXPECT_EQ(std::ranges::adjacent_find(*trace, crosses), trace->end());
+                }
+            }
+        }
+    }
+}
+
+TEST(MazeTest, AStarWalksTheShortestWayThroughAMazeAsAPlainSearchOverArraysDoes) {
+    constexpr int Side = 64;
+    for (const std::uint32_t seed : {1u, 2u, 3u}) {
+        const Maze maze(Side, 3, seed);
+        const std::vector<char>& blocked = maze.Blocked();
+        const auto matrix = std::make_shared<Matrix>(Side, Side);
+        for (int index = 0; index < Side * Side; ++index) {
+            if (blocked[index]) {
+                matrix->AddBlock({index % Side, index / Side}, Wall, 0);
+            }
+        }
+
+        // Steps from (0, 0) to every cell.
+        std::vector<int> steps(blocked.size(), -1);
+        std::queue<int> open;
+        open.push(0);
+        steps[0] = 0;
+        for (; !open.empty(); open.pop()) {
+            const int at = open.front();
+            for (const int next : {at - 1, at + 1, at - Side, at + Side}) {
+                const bool sameRow = next / Side == at / Side;
+                if (next >= 0 && next < Side * Side && (sameRow || next % Side == at % Side) && !blocked[next] &&
+                    steps[next] < 0) {
+                    steps[next] = steps[at] + 1;
+                    open.push(next);
+                }
+            }
+        }
+
+        const auto aStar = GenericPathFinder::CreateAStar(matrix, 0);
+        for (int index = 0; index < Side * Side; index += 37) {
+            const Vector2Int cell(index % Side, index / Side);
+            const PathTrace trace = FindSingle(*aStar, Vector2Int(0, 0), cell);
+            ASSERT_EQ(trace.has_value(), steps[index] >= 0) << "seed " << seed << ", cell " << index;
+            if (trace) {
+                EXPECT_EQ(aStar->GetCost(cell), static_cast<float>(steps[index]));
+                ASSERT_EQ(std::ssize(*trace), steps[index] + 1);
+                for (std::size_t point = 1; point < trace->size(); ++point) {
+                    const Vector2 at = (*trace)[point];
+                    EXPECT_EQ(glm::distance((*trace)[point - 1], at), 1);
+                    EXPECT_FALSE(blocked[static_cast<int>(at.x) + static_cast<int>(at.y) * Side]);
                 }
             }
         }

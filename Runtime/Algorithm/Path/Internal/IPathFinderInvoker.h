@@ -16,7 +16,7 @@ public:
     virtual bool IsDestination(Engine::Vector2Int cell) const = 0;
     virtual bool IsClosed(Engine::Vector2Int cell) const = 0;
     virtual float GetCost(Engine::Vector2Int cell) const = 0;
-    virtual std::span<const Neighbor> GetNeighborPositions(Engine::Vector2Int cell) const = 0;
+    virtual NeighborList GetNeighborPositions(Engine::Vector2Int cell) const = 0;
     virtual bool IsLineOfSight(Engine::Vector2 from, Engine::Vector2 to, float maxCost, float offset) const = 0;
 
     /// The plain step into a cell from the one whose expansion offered it. That one is always walkable.
