@@ -157,10 +157,16 @@ Matrix::Cache& Matrix::CacheOf(int mask) const {
     return *_caches.emplace_back(std::make_unique<Cache>(mask, _size));
 }
 
+// Searches ask for a few costs at every step, and nearly all are cached: the rest is kept apart so that this is
+// inlined.
 CellCost Matrix::CachedCost(Vector2Int cell, Cache& cache) const {
-    if (const CellCost* cached = cache.positionCosts.find(cell)) {
+    if (const CellCost* cached = cache.positionCosts.find(cell)) [[likely]] {
         return *cached;
     }
+    return FillCost(cell, cache);
+}
+
+[[gnu::noinline]] CellCost Matrix::FillCost(Vector2Int cell, Cache& cache) const {
     return cache.positionCosts[cell] = SumBlocks(cell, cache.mask);
 }
 

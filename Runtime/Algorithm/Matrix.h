@@ -57,6 +57,7 @@ private:
 
     Cache& CacheOf(int mask) const;
     CellCost CachedCost(Engine::Vector2Int cell, Cache& cache) const;
+    CellCost FillCost(Engine::Vector2Int cell, Cache& cache) const;
     CellCost SumBlocks(Engine::Vector2Int cell, int mask) const;
     NeighborList ListGridNeighbors(Engine::Vector2Int cell, Cache& cache) const;
     NeighborList ListLinkedNeighbors(Engine::Vector2Int cell, const std::vector<Engine::Vector2Int>& links,

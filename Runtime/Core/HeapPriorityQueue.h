@@ -24,7 +24,9 @@ public:
 /// A binary heap that holds each item once: queueing it again changes its priority in place.
 ///
 /// The order of equal priorities decides which of several shortest paths a finder answers, so it must not change.
-/// `ItemToIndex` decides which items are the same; it needs `contains`, `operator[]`, `erase` and `clear`.
+/// `ItemToIndex` decides which items are the same; it needs `contains`, `operator[]`, `erase` and `clear`, and must not
+/// move a value while its key stays: each entry keeps where its own index lies, so that moving entries through the heap
+/// looks nothing up.
 template <class T, class ItemToIndex = std::unordered_map<T, int>>
 class HeapPriorityQueue final : public IPriorityQueue<T> {
 public:
@@ -44,13 +46,15 @@ public:
     }
 
     void Enqueue(const T& item, float priority) override {
-        if (!_itemToIndex.contains(item)) {
-            _heap.push_back({item, priority});
+        const bool isQueued = _itemToIndex.contains(item);
+        int& slot = _itemToIndex[item];
+        if (!isQueued) {
+            _heap.push_back({item, priority, &slot});
             SiftUp(Count() - 1, _heap.back());
-        } else if (const int index = _itemToIndex[item]; priority < _heap[index].priority) {
-            SiftUp(index, {_heap[index].item, priority});
+        } else if (const int index = slot; priority < _heap[index].priority) {
+            SiftUp(index, {_heap[index].item, priority, &slot});
         } else {
-            SiftDown(index, {_heap[index].item, priority});
+            SiftDown(index, {_heap[index].item, priority, &slot});
         }
     }
 
@@ -76,6 +80,7 @@ private:
     struct Entry {
         T item;
         float priority;
+        int* index;  ///< Its value in `_itemToIndex`.
     };
 
     /// These two move a hole through the heap until `entry` fits in it.
@@ -107,7 +112,7 @@ private:
     }
 
     void Place(int index, Entry&& entry) {
-        _itemToIndex[entry.item] = index;
+        *entry.index = index;
         _heap[index] = std::move(entry);
     }
 
