@@ -71,7 +71,8 @@ public:
 
     virtual CellCost GetCost(Engine::Vector2Int cell, int mask) const = 0;
 
-    /// Left, right, up, down and then the links. Good until the matrix changes.
+    /// Left, right, up, down and then the links. The list of a cell with links is shared, and good until the matrix
+    /// changes.
     virtual NeighborList GetNeighborPositions(Engine::Vector2Int cell, int mask) const = 0;
 
     /// Stops at the first cell that is impassable or costs more than `maxCost`.

@@ -42,17 +42,30 @@ void GenericPathFinder::Process(Vector2 source, std::span<const Vector2Int> dest
 
     _scoreStrategy->Initialize(*this);
     Seed();
+    // The strategies of A* and its estimate are called at every step, and are worth inlining.
+    const auto* adjacent = dynamic_cast<const AdjacentPathStrategy*>(_pathStrategy.get());
+    const auto* manhattan = dynamic_cast<const ManhattanScoreStrategy*>(_scoreStrategy.get());
+    if (adjacent && manhattan) {
+        Search(*adjacent, *manhattan, sourceCell, pending);
+    } else {
+        Search(*_pathStrategy, *_scoreStrategy, sourceCell, pending);
+    }
+}
+
+template <class PathStrategy, class ScoreStrategy>
+void GenericPathFinder::Search(const PathStrategy& pathStrategy, const ScoreStrategy& scoreStrategy,
+                               std::optional<Vector2Int> sourceCell, int pending) {
     if (sourceCell) {
-        Expand(*sourceCell, _tree[*sourceCell].step);  // For its links.
+        Expand(pathStrategy, scoreStrategy, *sourceCell, _tree[*sourceCell].step);  // For its links.
     }
     while (_queue.Count() > 0) {
         const Vector2Int cell = _queue.Dequeue();
         SearchTree::Node& node = _tree[cell];
-        Close(cell, node);
+        Close(pathStrategy, cell, node);
         if (node.isDestination && --pending == 0) {
             return;
         }
-        Expand(cell, node.step);
+        Expand(pathStrategy, scoreStrategy, cell, node.step);
     }
 }
 
@@ -75,16 +88,19 @@ void GenericPathFinder::Seed() {
     }
 }
 
-void GenericPathFinder::Close(Vector2Int cell, SearchTree::Node& node) {
+template <class PathStrategy>
+void GenericPathFinder::Close(const PathStrategy& pathStrategy, Vector2Int cell, SearchTree::Node& node) {
     if (!node.isSeed) {
-        if (const auto replacement = _pathStrategy->SetVertex(*this, node.step.parent, cell)) {
+        if (const auto replacement = pathStrategy.SetVertex(*this, node.step.parent, cell)) {
             node.step = *replacement;
         }
     }
     node.isClosed = true;
 }
 
-void GenericPathFinder::Expand(Vector2Int cell, PathStep step) {
+template <class PathStrategy, class ScoreStrategy>
+void GenericPathFinder::Expand(const PathStrategy& pathStrategy, const ScoreStrategy& scoreStrategy, Vector2Int cell,
+                               PathStep step) {
     const bool isSource = Vector2(cell) == Source();
     for (const auto [next, enteringCost] : GetNeighborPositions(cell)) {
         SearchTree::Node& node = _tree[next];
@@ -92,12 +108,12 @@ void GenericPathFinder::Expand(Vector2Int cell, PathStep step) {
             continue;
         }
         const float cost = step.cost + (node.isDestination ? 0 : enteringCost);
-        const PathStep offer = _pathStrategy->ComputeCost(*this, step.parent, cell, next, cost, node.step.cost);
+        const PathStep offer = pathStrategy.ComputeCost(*this, step.parent, cell, next, cost, node.step.cost);
         if (offer.cost < node.step.cost) {
             node.step = offer;
             node.offeredBy = cell;
             node.isSeed = node.isSeed && offer.parent.fromSource;
-            _queue.Enqueue(next, offer.cost + _scoreStrategy->CalculateScore(next));
+            _queue.Enqueue(next, offer.cost + scoreStrategy.CalculateScore(next));
         }
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "Runtime/Algorithm/Path/Internal/PathStrategies.h"
 #include "Runtime/Algorithm/Path/Internal/ScoreStrategies.h"
@@ -34,8 +35,14 @@ private:
     /// Answers how many different ones are still to be reached.
     int MarkDestinations();
     void Seed();
-    void Close(Engine::Vector2Int cell, Internal::SearchTree::Node& node);
-    void Expand(Engine::Vector2Int cell, Internal::PathStep step);
+    template <class PathStrategy, class ScoreStrategy>
+    void Search(const PathStrategy& pathStrategy, const ScoreStrategy& scoreStrategy,
+                std::optional<Engine::Vector2Int> sourceCell, int pending);
+    template <class PathStrategy>
+    void Close(const PathStrategy& pathStrategy, Engine::Vector2Int cell, Internal::SearchTree::Node& node);
+    template <class PathStrategy, class ScoreStrategy>
+    void Expand(const PathStrategy& pathStrategy, const ScoreStrategy& scoreStrategy, Engine::Vector2Int cell,
+                Internal::PathStep step);
 
     Engine::Vector2 Source() const override { return _tree.Source(); }
     std::span<const Engine::Vector2Int> Destinations() const override { return _destinations; }

@@ -27,11 +27,6 @@ bool LeadsTo(const IPathFinderInvoker& invoker, Vector2Int from, Vector2Int to) 
 
 }  // namespace
 
-PathStep AdjacentPathStrategy::ComputeCost(const IPathFinderInvoker&, PathParent, Vector2Int cell, Vector2Int,
-                                           float cost, float) const {
-    return {cost + 1, {.cell = cell}};
-}
-
 PathStep ThetaStarPathStrategy::ComputeCost(const IPathFinderInvoker& invoker, PathParent parent, Vector2Int cell,
                                             Vector2Int next, float cost, float currentCost) const {
     const PathStep straight = StraightFrom(invoker, parent, next);

@@ -26,8 +26,10 @@ public:
 /// One cell at a time, as A* goes.
 class AdjacentPathStrategy final : public IPathStrategy {
 public:
-    PathStep ComputeCost(const IPathFinderInvoker& invoker, PathParent parent, Engine::Vector2Int cell,
-                         Engine::Vector2Int next, float cost, float currentCost) const override;
+    PathStep ComputeCost(const IPathFinderInvoker&, PathParent, Engine::Vector2Int cell, Engine::Vector2Int, float cost,
+                         float) const override {
+        return {cost + 1, {.cell = cell}};
+    }
 };
 
 /// How wide a mover's line of sight must be, and the dearest cell that it may cross.
