@@ -23,8 +23,9 @@ struct AnimationTrack {
     bool smooth = true;         ///< Eases in and out of every value. Off for a steady spin.
 };
 
-struct AnimationState {
-    static void Describe(TypeBuilder<AnimationState>& type);
+/// One named state of an `AnimatorController`: what its tracks do over how long.
+struct AnimatorState {
+    static void Describe(TypeBuilder<AnimatorState>& type);
 
     float duration = 0.25f;
     bool loop = false;
@@ -41,7 +42,7 @@ public:
     static void Describe(TypeBuilder<AnimatorController>& type);
 
     std::string initial;  ///< Played whenever the animator is enabled; may be empty.
-    std::map<std::string, AnimationState, std::less<>> states;
+    std::map<std::string, AnimatorState, std::less<>> states;
 
 private:
     void Check() const;
@@ -79,7 +80,7 @@ private:
 
     std::shared_ptr<AnimatorController> _controller;
     std::string _stateName;
-    const AnimationState* _state = nullptr;
+    const AnimatorState* _state = nullptr;
     std::vector<Binding> _bindings;
     std::map<std::string, Vector2> _offsets;  ///< How far each target has been shifted, by path.
     float _time = 0;

@@ -32,6 +32,7 @@ private:
     void PointerUp(Engine::Vector3 position) override;
     void Show(const std::shared_ptr<Engine::Sprite>& shown, int indexChange);
     void Animate(float delta);
+    void Check() const;
 
     bool _doNothing = false;  ///< Only other components and the frames change the sprite.
     std::shared_ptr<Engine::Sprite> sprite;
@@ -44,9 +45,9 @@ private:
     std::shared_ptr<Engine::Sprite> _revertSprite;
     bool _revertWhenDownAgain = false;  ///< Presses alternate between the two sprites, and releases do nothing.
     int _indexChange = 0;
-    std::size_t _spriteAnimationIndex = 0;
-    bool _canChangedSpriteAnimation = true;
-    float _animationTimeCounter = 0;
+    int _spriteAnimationIndex = 0;           ///< The frame shown next.
+    bool _canChangedSpriteAnimation = true;  ///< False while the clock runs towards the next frame.
+    float _animationTimeCounter = 0;         ///< Seconds since the last frame.
 };
 
 }  // namespace GamePlay::Activity

@@ -1,5 +1,7 @@
 #include "Assets/Scripts/Level/Screen/LevelScene.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "Assets/Scripts/Level/Core/GameConfigs.h"

@@ -8,6 +8,7 @@
 #include "Assets/Scripts/Level/Status/PlayerController.h"
 #include "Assets/Scripts/UI/Navigation.h"
 #include "Assets/Scripts/Utils/PindleUtils.h"
+#include "Engine/Core/Log.h"
 #include "Engine/UI/Button.h"
 #include "Runtime/Core/ServiceLocator.h"
 #include "Runtime/Manager/Ads/AdsManagerExtensions.h"

@@ -1,5 +1,7 @@
 #include "Assets/Scripts/UI/Dialog/CompleteRewardDialog.h"
 
+#include <fmt/format.h>
+
 #include "Assets/Scripts/Level/Core/Constants.h"
 #include "Assets/Scripts/UI/ButtonFeedback.h"
 #include "Assets/Scripts/UI/Elements/AnimationBuilder.h"
