@@ -328,3 +328,16 @@ TEST_F(ScreensTest, OnATallPhoneTheLevelsButtonsSitByTheSceneAsOnA16To9One) {
         EXPECT_NEAR(tall[i], standard[i], 1) << i;
     }
 }
+
+TEST_F(ScreensTest, OnATallPhoneWithADeepNotchTheLevelsButtonsStillKeepOutOfIt) {
+    Options().screenSize = {720, 1680};
+    StartLevel(1);
+    Screen::Current().insetsTopRight = {0, 400};
+    Screen::Current().insetsBottomLeft = {0, 300};
+    Step(2);
+    const auto bounds = [](const char* name) {
+        return Player::Find(name)->RequireComponent<RectTransform>().ScreenBounds();
+    };
+    EXPECT_LE(bounds("Pause").max.y, 1680 - 400);
+    EXPECT_GE(bounds("Skip").min.y, 300);
+}
