@@ -8,6 +8,7 @@
 #include "Engine/Render/Camera.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/UI/Button.h"
+#include "Engine/UI/RectTransform.h"
 #include "Runtime/Manager/Audio/IAudioManager.h"
 #include "Runtime/Manager/Background/IBackgroundManager.h"
 #include "Runtime/Manager/Console/IConsoleManager.h"
@@ -308,3 +309,35 @@ TEST_F(ScreensTest, TheWholeDesignScreenStaysInViewWhateverShapeTheWindowIsGiven
 }
 
 }  // namespace
+
+TEST_F(ScreensTest, OnATallPhoneTheLevelsButtonsSitByTheSceneAsOnA16To9One) {
+    // Both are as wide, so the world is drawn at one scale, and what is left is where the buttons sit beside it.
+    const auto offsets = [&](Vector2Int size) {
+        Options().screenSize = size;
+        StartLevel(1);
+        const auto screenY = [](float worldY) { return Camera::Main().WorldToScreenPoint(Vector3(0, worldY, 0)).y; };
+        const auto bounds = [](const char* name) {
+            return Player::Find(name)->RequireComponent<RectTransform>().ScreenBounds();
+        };
+        return std::array{screenY(9) - bounds("Pause").max.y, bounds("Skip").min.y - screenY(-9),
+                          bounds("Hint").max.x - bounds("Pause").min.x};
+    };
+    const auto standard = offsets({720, 1280});
+    const auto tall = offsets({720, 1680});
+    for (std::size_t i = 0; i < standard.size(); ++i) {
+        EXPECT_NEAR(tall[i], standard[i], 1) << i;
+    }
+}
+
+TEST_F(ScreensTest, OnATallPhoneWithADeepNotchTheLevelsButtonsStillKeepOutOfIt) {
+    Options().screenSize = {720, 1680};
+    StartLevel(1);
+    Screen::Current().insetsTopRight = {0, 400};
+    Screen::Current().insetsBottomLeft = {0, 300};
+    Step(2);
+    const auto bounds = [](const char* name) {
+        return Player::Find(name)->RequireComponent<RectTransform>().ScreenBounds();
+    };
+    EXPECT_LE(bounds("Pause").max.y, 1680 - 400);
+    EXPECT_GE(bounds("Skip").min.y, 300);
+}
