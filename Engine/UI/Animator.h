@@ -26,7 +26,7 @@ struct AnimationTrack {
 struct AnimationState {
     static void Describe(TypeBuilder<AnimationState>& type);
 
-    float duration = 0.25f;
+    float duration = 0.25f;  ///< Game seconds.
     bool loop = false;
     std::vector<AnimationTrack> tracks;
 };
@@ -69,7 +69,7 @@ private:
     struct Binding {
         const AnimationTrack* track;
         Ref<SceneObject> target;
-        float start;
+        float start;  ///< The target's value when the state began, in the track's units.
     };
 
     void PlayInitial();
@@ -82,7 +82,7 @@ private:
     const AnimationState* _state = nullptr;
     std::vector<Binding> _bindings;
     std::map<std::string, Vector2> _offsets;  ///< How far each target has been shifted, by path.
-    float _time = 0;
+    float _time = 0;                          ///< Game seconds into the state.
 };
 
 }  // namespace Engine
