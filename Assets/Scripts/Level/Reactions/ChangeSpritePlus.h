@@ -42,11 +42,11 @@ private:
     float _timeChangeAnimation = 0;  ///< Seconds between frames.
     bool _revert = false;            ///< The release shows `_revertSprite`.
     std::shared_ptr<Engine::Sprite> _revertSprite;
-    bool _revertWhenDownAgain = false;  ///< Presses alternate between the two sprites, and releases do nothing.
-    int _indexChange = 0;
-    std::size_t _spriteAnimationIndex = 0;
+    bool _revertWhenDownAgain = false;      ///< Presses alternate between the two sprites, and releases do nothing.
+    int _indexChange = 0;                   ///< A count of changes: one up for each change, one down for each revert.
+    std::size_t _spriteAnimationIndex = 0;  ///< Into `_spritesAnimation`: the next frame.
     bool _canChangedSpriteAnimation = true;
-    float _animationTimeCounter = 0;
+    float _animationTimeCounter = 0;  ///< Seconds left until the next frame; stops while paused.
 };
 
 }  // namespace GamePlay::Activity
