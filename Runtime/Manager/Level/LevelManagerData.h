@@ -35,7 +35,7 @@ namespace Internal {
 struct LevelData {
     static void Describe(Engine::TypeBuilder<LevelData>& type);
 
-    int stars = 0;   ///< A count.
+    int stars = 0;   ///< Stars.
     int scores = 0;  ///< Points.
     bool isCompleted = false;
 };

@@ -86,6 +86,6 @@ private:
     std::string _node;              ///< The author's note.
     EntityList _waitEntities;
     std::vector<Engine::Ref<AutoComponent>> _playAutoComponentWhenCompleted;
-    float _delayCounter = 0;  ///< Seconds of the world's time left of the delay.
+    float _delayCounter = 0;  ///< Seconds left of the delay; stops while paused.
     bool _playingChain = false;
 };

@@ -39,9 +39,9 @@ private:
     void OnUpdate() override;
 
     EntityList BaseEntities;
-    float pullDurationToKill = 1;  ///< Seconds.
+    float pullDurationToKill = 1;  ///< Seconds of pulling hard that kill.
     bool _pulling = false;
-    float _duration = 1;  ///< Seconds left of the pull.
+    float _duration = 1;  ///< Seconds of pulling still needed.
 };
 
 /// Squirts a few drops at each full pull. It has to be eased almost all the way back between two.
