@@ -19,7 +19,8 @@ public:
 
 private:
     std::filesystem::path _path;
-    int _descriptor = -1;  ///< The system releases its lock even when the game is killed.
+    /// A file descriptor, -1 when none; the system releases its lock even when the game is killed.
+    int _descriptor = -1;
 };
 
 }  // namespace Engine

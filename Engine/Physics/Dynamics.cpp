@@ -113,8 +113,8 @@ private:
     /// A solid collider as it was last given to Box2D.
     struct Solid {
         b2Body* body = nullptr;
-        std::uint32_t shapeVersion = 0;
-        std::vector<Shape> shapes;  ///< In the body's frame.
+        std::uint32_t shapeVersion = 0;  ///< The collider's shape version that the fixtures were made from.
+        std::vector<Shape> shapes;       ///< In the body's frame.
         std::vector<b2Fixture*> fixtures;
     };
 

@@ -27,7 +27,7 @@ struct AnimationTrack {
 struct AnimatorState {
     static void Describe(TypeBuilder<AnimatorState>& type);
 
-    float duration = 0.25f;
+    float duration = 0.25f;  ///< Game seconds.
     bool loop = false;
     std::vector<AnimationTrack> tracks;
 };
@@ -70,7 +70,7 @@ private:
     struct Binding {
         const AnimationTrack* track;
         Ref<SceneObject> target;
-        float start;
+        float start;  ///< The target's value when the state began, in the track's units.
     };
 
     void PlayInitial();
@@ -83,7 +83,7 @@ private:
     const AnimatorState* _state = nullptr;
     std::vector<Binding> _bindings;
     std::map<std::string, Vector2> _offsets;  ///< How far each target has been shifted, by path.
-    float _time = 0;
+    float _time = 0;                          ///< Game seconds into the state.
 };
 
 }  // namespace Engine

@@ -36,21 +36,21 @@ public:
 
 private:
     struct Block {
-        int id;
-        int mask;
-        float cost;
+        int id;      ///< The id that `AddBlock` answered.
+        int mask;    ///< Bits of the kinds of block, all of which a mover's mask needs.
+        float cost;  ///< Cost units, in which a step is 1.
     };
 
     /// Holds a cell's neighbours in place: only links can give it more than fit.
     struct ShortList {
         std::array<Neighbor, Directions.size()> items;
-        unsigned count = 0;
+        unsigned count = 0;  ///< Of `items` in use.
     };
 
     struct Cache {
         Cache(int mask, Engine::Vector2Int size) : mask(mask), positionCosts(size), neighborPositions(size) {}
 
-        int mask;
+        int mask;  ///< A mover's mask, as bits.
         Internal::CellMap<CellCost> positionCosts;
         Internal::CellMap<ShortList> neighborPositions;                  ///< Of the cells without links.
         Internal::SparseCellMap<std::vector<Neighbor>> linkedNeighbors;  ///< Of those with links.
@@ -66,7 +66,7 @@ private:
     ShortList ListGridNeighbors(Engine::Vector2Int cell, Cache& cache) const;
     std::span<const Neighbor> FindNeighbors(Engine::Vector2Int cell, Cache& cache) const;
 
-    Engine::Vector2Int _size;
+    Engine::Vector2Int _size;  ///< Cells.
     Internal::CellMap<std::vector<Block>> _blocks;
     std::vector<Engine::Vector2Int> _idToPosition;  ///< Ids count up from 0 and are never reused.
     Internal::SparseCellMap<std::vector<Engine::Vector2Int>> _links;

@@ -75,7 +75,7 @@ public:
 private:
     struct Entry {
         T item;
-        float priority;
+        float priority;  ///< The lowest comes out first.
     };
 
     /// These two move a hole through the heap until `entry` fits in it.

@@ -14,9 +14,9 @@ private:
     void OnUpdate() override;
     void Fit();
 
-    float unitsSize = 10.125f;
+    float unitsSize = 10.125f;  ///< World units along the constrained side.
     Zorvane::ViewportConstraint constraint = Zorvane::ViewportConstraint::Landscape;
-    Engine::Vector2Int _fittedScreen{0};
+    Engine::Vector2Int _fittedScreen{0};  ///< Pixels, of the screen last fitted.
 };
 
 /// Keeps a canvas's controls to the safe area and, on a phone taller than the design screen, to the design screen's

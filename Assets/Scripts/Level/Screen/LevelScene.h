@@ -119,9 +119,9 @@ private:
     std::unique_ptr<Zorvane::IPlayTracker> _playTracker;
     std::function<void()> _levelHint;  ///< The level's own action, in place of the picture.
     std::string _idUpdateTimeLevel = Engine::Random::NewGuid();
-    float _levelTimeCountdown = 0;
-    bool _playing = false;     ///< The attempt is running, and its time counts.
-    bool _hintActive = false;  ///< The hint has been paid for.
+    float _levelTimeCountdown = 0;  ///< Seconds left; stops while paused.
+    bool _playing = false;          ///< The attempt is running, and its time counts.
+    bool _hintActive = false;       ///< The hint has been paid for.
     bool _hintRegisteredEvent = false;
     bool _waitForLevelComplete = false;  ///< The countdown is frozen for good.
     bool _isLevelCompleting = false;

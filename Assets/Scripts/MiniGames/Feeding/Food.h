@@ -44,10 +44,10 @@ private:
     /// object is shown and hidden; several foods may share one.
     Engine::Ref<FillSprite> _meter;
 
-    Engine::Vector3 _originPosition{0};
+    Engine::Vector3 _originPosition{0};  ///< World units: where it slides back to.
     Engine::Tween _slideBack;
-    int _spriteIndex = 0;
-    float _eatDuration = 0;
+    int _spriteIndex = 0;    ///< Into `sprites`.
+    float _eatDuration = 0;  ///< Seconds eaten so far.
     bool _eat = false;
 };
 

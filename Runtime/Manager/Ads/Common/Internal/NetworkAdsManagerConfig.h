@@ -31,7 +31,7 @@ private:
     std::string _rewardedAdId;
     bool _useAdaptiveBannerAd = false;
     bool _useCustomAdaptiveBannerAdWidth = false;
-    int _customAdaptiveBannerAdWidth = 0;
+    int _customAdaptiveBannerAdWidth = 0;  ///< Points, as the SDK takes them.
 };
 
 }  // namespace Zorvane::Internal
