@@ -4,6 +4,7 @@
 #include "Assets/Scripts/Level/Screen/LevelScene.h"
 #include "Assets/Scripts/Level/Status/PlayerController.h"
 #include "Assets/Scripts/UI/Elements/GameButton.h"
+#include "Assets/Scripts/UI/SplashScene.h"
 #include "Engine/Core/Screen.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Scene/Scene.h"
@@ -11,8 +12,10 @@
 #include "Runtime/Manager/Audio/IAudioManager.h"
 #include "Runtime/Manager/Background/IBackgroundManager.h"
 #include "Runtime/Manager/Console/IConsoleManager.h"
+#include "Runtime/Manager/Dialog/InfoDialog.h"
 #include "Runtime/Manager/Level/ILevelManager.h"
 #include "Tests/Support/Game/GameTest.h"
+#include "Tests/Support/MountPoint.h"
 
 using namespace Engine;
 using namespace Zorvane;
@@ -111,6 +114,35 @@ TEST_F(ScreensTest, TheFirstLaunchOpensALevelAndLaterOnesTheMenuWithEverythingKe
     EXPECT_FALSE(Service<IAudioManager>().IsMusicEnabled());
     EXPECT_TRUE(Service<IAudioManager>().IsSoundEnabled());
     EXPECT_EQ(SettingsStore::Current().GetInt("session_data_plumwick"), 4);
+}
+
+TEST_F(ScreensTest, AGameThatCannotReadItsSaveSaysSoOnceAndLosesNothing) {
+    Launch();
+    Win();
+    LeaveBy("Claim", "BuildingScene");
+    ASSERT_EQ(GamePlayer::Balance("coin"), 20);
+    Quit();
+    MountPoint folder(DataPath());
+    MOUNT_OR_SKIP(folder.MakeReadOnly());
+
+    Launch();
+    EXPECT_EQ(Scene::Name(), "MenuScene") << "with the records unread, this may not be the first launch";
+    EXPECT_EQ(player.WaitFor("InfoDialog").RequireComponent<InfoDialog>().Content(), SplashScene::NotSavingNotice);
+    EXPECT_EQ(GamePlayer::Balance("coin"), 0);
+    player.Click("InfoDialog/Ok");
+    player.GoToLevel(2);
+    WinAndClaim();
+    folder.Unmount();
+    player.Wait(3);
+    player.GoToLevel(3);
+    WinAndClaim();
+    EXPECT_FALSE(Player::Find("InfoDialog")) << "said once";
+
+    Launch();
+    EXPECT_FALSE(Player::Find("InfoDialog"));
+    EXPECT_EQ(GamePlayer::Balance("coin"), 20);
+    EXPECT_TRUE(IsCompleted(1));
+    EXPECT_FALSE(IsCompleted(2));
 }
 
 TEST_F(ScreensTest, AFailedStartUpIsShownAndLoggedAndNotCountedAsALaunch) {
