@@ -1,7 +1,5 @@
 #include "Assets/Scripts/UI/SplashScene.h"
 
-#include <limits>
-
 #include "Assets/Scripts/Level/Core/Constants.h"
 #include "Assets/Scripts/Level/Screen/LevelScene.h"
 #include "Assets/Scripts/Services/ServiceUtils.h"
@@ -82,7 +80,7 @@ Task<> SplashScene::LoadByDefault() {
 Task<> SplashScene::LetPlay() {
     SettingsStore& settings = SettingsStore::Current();
     const int launch = settings.GetInt(LaunchCounterKey, 1);
-    settings.SetInt(LaunchCounterKey, launch < std::numeric_limits<int>::max() ? launch + 1 : launch);
+    settings.SetInt(LaunchCounterKey, Math::TruncateToInt(launch + 1.0));
     if (!settings.Saves()) {
         // The records began empty, so this may well not be the first launch; the menu shows the notice. The dialog
         // belongs to the menu, and this scene is gone by then.

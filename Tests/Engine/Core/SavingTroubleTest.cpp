@@ -1,6 +1,8 @@
 #include <sqlite3.h>
 
 #include <fstream>
+#include <functional>
+#include <limits>
 #include <thread>
 
 #include "Engine/Core/SettingsStore.h"
@@ -17,7 +19,8 @@ namespace {
 class ForeignConnection {
 public:
     explicit ForeignConnection(const std::filesystem::path& file) {
-        if (sqlite3_open_v2(file.c_str(), &_database, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        if (sqlite3_open_v2(file.c_str(), &_database, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+            SQLITE_OK) {
             throw std::runtime_error(sqlite3_errmsg(_database));
         }
     }
@@ -139,5 +142,84 @@ TEST_F(SavingTroubleTest, AGameStartedOnAReadOnlyFolderKeepsTheSaveWhenTheFolder
     EXPECT_TRUE(SettingsStore::Current().Saves());
     ExpectTheProgressKept(DataPath() / "settings.db");
 }
+
+TEST_F(SavingTroubleTest, ADataFolderRemovedDuringTheRunIsMadeAgainWithTheWholeState) {
+    SettingsStore::Current().SetString("store_manager", R"({"balances":{"coin":40}})");
+    Step();
+    std::filesystem::remove_all(DataPath());
+    SettingsStore::Current().SetString("level_manager_data", R"({"won":2})");
+    Step();
+    ExpectTheProgressKept(DataPath() / "settings.db");
+}
+
+TEST_F(SavingTroubleTest, ASavedNumberBeyondAnIntReadsAsTheNearestOne) {
+    const auto file = DataPath() / "trouble" / "settings.db";
+    std::filesystem::create_directories(file.parent_path());
+    ForeignConnection(file).Run(
+        "CREATE TABLE settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID;"
+        "INSERT INTO settings VALUES ('launches', 4294967297), ('debt', -4294967297), ('small', 7)");
+    const SettingsStore store(file);
+    EXPECT_EQ(store.GetInt("launches"), std::numeric_limits<int>::max());
+    EXPECT_EQ(store.GetInt("debt"), std::numeric_limits<int>::min());
+    EXPECT_EQ(store.GetInt("small"), 7);
+}
+
+/// Databases that are no database of ours, each made in the data folder by `make`.
+struct NotOurDatabase {
+    const char* name;
+    std::function<void(const std::filesystem::path& file, const std::filesystem::path& outside)> make;
+};
+
+void PrintTo(const NotOurDatabase& database, std::ostream* stream) {
+    *stream << database.name;
+}
+
+class NotOurDatabaseTest : public SavingTroubleTest, public testing::WithParamInterface<NotOurDatabase> {};
+
+TEST_P(NotOurDatabaseTest, IsMovedAsideAndAFreshOneMadeInTheDataFolder) {
+    TemporaryFolder outside;
+    const auto file = DataPath() / "settings.db";
+    Quit();
+    GetParam().make(file, outside.Path());
+    const auto before = std::filesystem::symlink_status(file).type();
+    Restart();
+    EXPECT_TRUE(SettingsStore::Current().Saves());
+    EXPECT_EQ(std::filesystem::symlink_status(DataPath() / "settings.db.bad-1").type(), before) << "kept as it was";
+
+    SaveProgress(file);
+    Restart();
+    ExpectTheProgressKept(file);
+    EXPECT_EQ(std::filesystem::symlink_status(file).type(), std::filesystem::file_type::regular);
+    for (const auto& entry : std::filesystem::directory_iterator(outside.Path())) {
+        EXPECT_EQ(entry.path().filename(), "elsewhere.db") << "nothing is written outside the data folder";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SavingTroubleTest, NotOurDatabaseTest,
+    testing::Values(NotOurDatabase{"a folder",
+                                   [](const auto& file, const auto&) {
+                                       std::filesystem::create_directory(file);
+                                       WriteFile(file / "inside", "x");
+                                   }},
+                    NotOurDatabase{
+                        "a link to nothing to read",
+                        [](const auto& file, const auto&) { std::filesystem::create_symlink("/dev/null", file); }},
+                    NotOurDatabase{"a link to a database elsewhere",
+                                   [](const auto& file, const auto& outside) {
+                                       ForeignConnection(outside / "elsewhere.db")
+                                           .Run("CREATE TABLE settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+                                       std::filesystem::create_symlink(outside / "elsewhere.db", file);
+                                   }},
+                    NotOurDatabase{"a view",
+                                   [](const auto& file, const auto&) {
+                                       ForeignConnection(file).Run(
+                                           "CREATE TABLE other (key TEXT PRIMARY KEY, value);"
+                                           "CREATE VIEW settings AS SELECT key, value FROM other");
+                                   }},
+                    NotOurDatabase{"a table of another layout", [](const auto& file, const auto&) {
+                                       ForeignConnection(file).Run(
+                                           "CREATE TABLE settings (key, value, extra NOT NULL)");
+                                   }}));
 
 }  // namespace
