@@ -28,6 +28,9 @@ private:
     int _code;
 };
 
+/// True for the key of a record set aside: "KEY.bad" or "KEY.bad-N".
+constexpr std::string_view AsideKey = "(key GLOB '*.bad' OR key GLOB '*.bad-[0-9]*')";
+
 /// The database and the files that SQLite keeps beside it.
 constexpr std::array<const char*, 4> Companions{"", "-wal", "-shm", "-journal"};
 
@@ -96,6 +99,9 @@ SettingsStore& SettingsStore::Current() {
 }
 
 std::string SettingsStore::GetString(std::string_view key, std::string_view fallback) const {
+    if (_aside.contains(key)) {
+        return ReadAside(key, fallback);
+    }
     const auto found = _values.find(key);
     const auto* text = found == _values.end() ? nullptr : std::get_if<std::string>(&found->second);
     return text ? *text : std::string(fallback);
@@ -116,6 +122,9 @@ void SettingsStore::SetInt(std::string_view key, int value) {
 }
 
 void SettingsStore::Set(std::string_view key, Value value) {
+    if (const auto aside = _aside.find(key); aside != _aside.end()) {
+        _aside.erase(aside);
+    }
     _values.insert_or_assign(std::string(key), std::move(value));
     _changed.emplace(key);
 }
@@ -163,6 +172,7 @@ void SettingsStore::Open(int flags) {
 void SettingsStore::TryLoad(std::chrono::milliseconds lockWait) {
     try {
         _values.clear();
+        _aside.clear();
         Load(lockWait);
         _unread = false;
         return;
@@ -218,8 +228,16 @@ void SettingsStore::Load(std::chrono::milliseconds lockWait) {
     if (layout != std::vector<std::pair<std::string, int>>{{"key", 1}, {"value", 0}}) {
         throw DatabaseError(SQLITE_NOTADB, "the table settings has another layout");
     }
-    const Statement row = Prepare(_database.get(), "SELECT key, value FROM settings");
+    // The value of a record set aside is not even read from the disk.
+    const std::string query = fmt::format(
+        "SELECT key, value, 0 FROM settings WHERE NOT {0} UNION ALL SELECT key, NULL, 1 FROM settings WHERE {0}",
+        AsideKey);
+    const Statement row = Prepare(_database.get(), query.c_str());
     while (Step(row)) {
+        if (sqlite3_column_int(row.get(), 2) != 0) {
+            _aside.insert(TextOf(row, 0));
+            continue;
+        }
         const bool isNumber = sqlite3_column_type(row.get(), 1) == SQLITE_INTEGER;
         _values[TextOf(row, 0)] = isNumber ? Value(IntOf(row, 1)) : Value(TextOf(row, 1));
     }
@@ -256,6 +274,30 @@ std::optional<SettingsStore::FileId> SettingsStore::IdOfFile() const {
         return std::nullopt;
     }
     return FileId{status.st_dev, status.st_ino};
+}
+
+std::string SettingsStore::ReadAside(std::string_view key, std::string_view fallback) const {
+    try {
+        std::unique_ptr<sqlite3, Closer> own;
+        sqlite3* database = _database.get();
+        if (!database) {
+            const int code =
+                sqlite3_open_v2(_file.c_str(), &database, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOFOLLOW, nullptr);
+            own.reset(database);
+            if (code != SQLITE_OK) {
+                throw DatabaseError(database);
+            }
+        }
+        const Statement row = Prepare(database, "SELECT value FROM settings WHERE key = ?");
+        const std::string name(key);
+        Bind(row, 1, name);
+        if (Step(row) && sqlite3_column_type(row.get(), 0) == SQLITE_TEXT) {
+            return TextOf(row, 0);
+        }
+    } catch (const DatabaseError& error) {
+        Log::Error("Cannot read the record {} from {}: {}", key, _file.string(), error.what());
+    }
+    return std::string(fallback);
 }
 
 void SettingsStore::WriteChanges() {

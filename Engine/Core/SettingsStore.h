@@ -33,7 +33,8 @@ public:
     static SettingsStore& Current();
 
     /// A key that is missing, or holds the other kind of value, answers `fallback`. A saved number beyond the range
-    /// of an `int` reads as the nearest `int`.
+    /// of an `int` reads as the nearest `int`. A record set aside, under a key that ends in ".bad" or ".bad-N", is
+    /// not read at the start, however large it is; it is read from the file when it is asked for.
     std::string GetString(std::string_view key, std::string_view fallback = {}) const;
     int GetInt(std::string_view key, int fallback = 0) const;
 
@@ -69,15 +70,17 @@ private:
     bool MoveAside();
     void WriteChanges();
     std::optional<FileId> IdOfFile() const;
+    std::string ReadAside(std::string_view key, std::string_view fallback) const;
 
     std::filesystem::path _file;
     std::unique_ptr<sqlite3, Closer> _database;
     std::optional<FileId> _openFile;  ///< The file that `_database` writes to.
     std::map<std::string, Value, std::less<>> _values;
     std::set<std::string, std::less<>> _changed;
-    bool _failing = false;   ///< So that a full disk is logged once and not at every try.
-    bool _heldBack = false;  ///< The start could not read the file; nothing is written in this run.
-    bool _unread = false;    ///< Writes are held back and the file has not been read yet.
+    std::set<std::string, std::less<>> _aside;  ///< Records set aside, which stay in the file until asked for.
+    bool _failing = false;                      ///< So that a full disk is logged once and not at every try.
+    bool _heldBack = false;                     ///< The start could not read the file; nothing is written in this run.
+    bool _unread = false;                       ///< Writes are held back and the file has not been read yet.
 };
 
 }  // namespace Engine

@@ -1,3 +1,5 @@
+#include <malloc.h>
+#include <sanitizer/allocator_interface.h>
 #include <sqlite3.h>
 
 #include <fstream>
@@ -162,6 +164,33 @@ TEST_F(SavingTroubleTest, ASavedNumberBeyondAnIntReadsAsTheNearestOne) {
     EXPECT_EQ(store.GetInt("launches"), std::numeric_limits<int>::max());
     EXPECT_EQ(store.GetInt("debt"), std::numeric_limits<int>::min());
     EXPECT_EQ(store.GetInt("small"), 7);
+}
+
+/// The bytes that the heap has handed out and not had back.
+std::size_t HeapInUse() {
+#if defined(__SANITIZE_ADDRESS__) || __has_feature(address_sanitizer)
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    return mallinfo2().uordblks;
+#endif
+}
+
+TEST_F(SavingTroubleTest, ARecordSetAsideIsKeptWithoutBeingReadAtEveryStart) {
+    const auto file = DataPath() / "trouble" / "settings.db";
+    const std::string huge(30 << 20, 'x');
+    {
+        SettingsStore store(file);
+        store.SetString("store_manager.bad", huge);
+        store.SetString("store_manager.bad-2", "{");
+        store.SetString("store_manager", R"({"balances":{"coin":40}})");
+        ASSERT_TRUE(store.Commit());
+    }
+    const std::size_t before = HeapInUse();
+    const SettingsStore store(file);
+    EXPECT_LT(HeapInUse() - before, std::size_t{1} << 20);
+    EXPECT_EQ(store.GetString("store_manager"), R"({"balances":{"coin":40}})");
+    EXPECT_EQ(store.GetString("store_manager.bad-2"), "{");
+    EXPECT_EQ(store.GetString("store_manager.bad").size(), huge.size()) << "still there when asked for";
 }
 
 /// Databases that are no database of ours, each made in the data folder by `make`.
