@@ -145,6 +145,15 @@ TEST_F(ScreensTest, AGameThatCannotReadItsSaveSaysSoOnceAndLosesNothing) {
     EXPECT_FALSE(IsCompleted(2));
 }
 
+TEST_F(ScreensTest, ANegativeRewardLeftUnpaidIsSetAsideAndTakesNothing) {
+    SettingsStore::Current().SetString("store_manager", R"({"balances": {"coin": 30}})");
+    SettingsStore::Current().SetString("complete_reward_unpaid", R"({"coin": -1000, "hammer": 2})");
+    Launch();
+    EXPECT_EQ(GamePlayer::Balance("coin"), 30);
+    EXPECT_EQ(GamePlayer::Balance("hammer"), 0);
+    EXPECT_EQ(SettingsStore::Current().GetString("complete_reward_unpaid.bad"), R"({"coin": -1000, "hammer": 2})");
+}
+
 TEST_F(ScreensTest, AFailedStartUpIsShownAndLoggedAndNotCountedAsALaunch) {
     WriteResource("Config/Services.json", R"({"$type": "ScriptableServiceLocatorConfigImpl"})");
     Scene::Load("SplashScene");
