@@ -20,6 +20,8 @@
 using namespace Engine;
 using namespace Zorvane;
 using Ads = GamePlayer::Ads;
+using testing::AllOf;
+using testing::Contains;
 using testing::HasSubstr;
 
 namespace {
@@ -152,6 +154,21 @@ TEST_F(ScreensTest, ANegativeRewardLeftUnpaidIsSetAsideAndTakesNothing) {
     EXPECT_EQ(GamePlayer::Balance("coin"), 30);
     EXPECT_EQ(GamePlayer::Balance("hammer"), 0);
     EXPECT_EQ(SettingsStore::Current().GetString("complete_reward_unpaid.bad"), R"({"coin": -1000, "hammer": 2})");
+}
+
+TEST_F(ScreensTest, ALevelWhoseTemplateCannotBeLoadedSaysSoAndLeadsBackToTheMenu) {
+    WriteResource("Broken.json", R"({"children": {"Piece": {"NoSuchPart": {}}}})");
+    WriteResource("Config/LevelList.json", R"({"$type": "GameConfigs", "gameList": [
+        {"path": "Broken", "levelTime": 10}, {"path": "Tiny", "levelTime": 10}]})");
+    Launch();
+    EXPECT_EQ(player.WaitFor("InfoDialog").RequireComponent<InfoDialog>().Content(), LevelScene::NotLoadedNotice);
+    EXPECT_THAT(Logged(LogLevel::Error), Contains(AllOf(HasSubstr("Level 1 cannot be loaded"), HasSubstr("Broken.json"),
+                                                        HasSubstr("NoSuchPart"))));
+    const float timeLeft = TimeLeft();
+    player.Wait(3);
+    EXPECT_EQ(TimeLeft(), timeLeft) << "the clock does not run";
+    LeaveBy("InfoDialog/Ok", "MenuScene");
+    EXPECT_FALSE(IsCompleted(1));
 }
 
 TEST_F(ScreensTest, AFailedStartUpIsShownAndLoggedAndNotCountedAsALaunch) {

@@ -117,6 +117,18 @@ Task<> LevelScene::GotoMenu() {
     co_await Navigation::ToMenu();
 }
 
+Task<> LevelScene::LeaveUnloadedLevel() {
+    // As when any other scene cannot be loaded, nothing is counted: the clock stops and the player is told.
+    _waitForLevelComplete = true;
+    if (std::exchange(_playing, false)) {
+        PlayTrackerExtensions::Quit(*_playTracker);
+    }
+    co_await DialogManagerExtensions::ShowInfoDialog(*_dialogManager, NotLoadedNotice);
+    if (Navigation::TryBegin()) {
+        co_await Navigation::ToMenu();
+    }
+}
+
 void LevelScene::OnButtonSkipPressed() {
     if (TryPause()) {
         PlaySound(Audio::Click);
