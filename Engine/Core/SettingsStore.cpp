@@ -159,10 +159,17 @@ bool SettingsStore::Commit() {
     return !_failing;
 }
 
+std::string SettingsStore::ResolvedPath() const {
+    // SQLite refuses a link anywhere in the path; the data folder itself may well be reached through one.
+    std::error_code error;
+    const auto folder = std::filesystem::canonical(_file.parent_path(), error);
+    return (error ? _file : folder / _file.filename()).string();
+}
+
 void SettingsStore::Open(int flags) {
     sqlite3* database = nullptr;
     // A link is never followed: the database and its journals stay in the data folder.
-    const int code = sqlite3_open_v2(_file.c_str(), &database, flags | SQLITE_OPEN_NOFOLLOW, nullptr);
+    const int code = sqlite3_open_v2(ResolvedPath().c_str(), &database, flags | SQLITE_OPEN_NOFOLLOW, nullptr);
     _database.reset(database);
     if (code != SQLITE_OK) {
         throw DatabaseError(database);
@@ -281,8 +288,8 @@ std::string SettingsStore::ReadAside(std::string_view key, std::string_view fall
         std::unique_ptr<sqlite3, Closer> own;
         sqlite3* database = _database.get();
         if (!database) {
-            const int code =
-                sqlite3_open_v2(_file.c_str(), &database, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOFOLLOW, nullptr);
+            const int code = sqlite3_open_v2(ResolvedPath().c_str(), &database,
+                                             SQLITE_OPEN_READONLY | SQLITE_OPEN_NOFOLLOW, nullptr);
             own.reset(database);
             if (code != SQLITE_OK) {
                 throw DatabaseError(database);

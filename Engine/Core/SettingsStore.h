@@ -71,6 +71,8 @@ private:
     void WriteChanges();
     std::optional<FileId> IdOfFile() const;
     std::string ReadAside(std::string_view key, std::string_view fallback) const;
+    /// The file, with the links on the way to its folder resolved.
+    std::string ResolvedPath() const;
 
     std::filesystem::path _file;
     std::unique_ptr<sqlite3, Closer> _database;

@@ -193,6 +193,14 @@ TEST_F(SavingTroubleTest, ARecordSetAsideIsKeptWithoutBeingReadAtEveryStart) {
     EXPECT_EQ(store.GetString("store_manager.bad").size(), huge.size()) << "still there when asked for";
 }
 
+TEST_F(SavingTroubleTest, ADataFolderReachedThroughALinkSavesAsAnyOther) {
+    std::filesystem::create_directories(DataPath() / "real");
+    std::filesystem::create_directory_symlink(DataPath() / "real", DataPath() / "link");
+    SaveProgress(DataPath() / "link" / "settings.db");
+    ExpectTheProgressKept(DataPath() / "link" / "settings.db");
+    EXPECT_TRUE(std::filesystem::is_regular_file(DataPath() / "real" / "settings.db"));
+}
+
 /// Databases that are no database of ours, each made in the data folder by `make`.
 struct NotOurDatabase {
     const char* name;
