@@ -4,6 +4,7 @@
 #include "Assets/Scripts/Level/Screen/LevelScene.h"
 #include "Assets/Scripts/Level/Status/PlayerController.h"
 #include "Assets/Scripts/UI/Elements/GameButton.h"
+#include "Assets/Scripts/UI/SplashScene.h"
 #include "Engine/Core/Screen.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Scene/Scene.h"
@@ -12,12 +13,16 @@
 #include "Runtime/Manager/Audio/IAudioManager.h"
 #include "Runtime/Manager/Background/IBackgroundManager.h"
 #include "Runtime/Manager/Console/IConsoleManager.h"
+#include "Runtime/Manager/Dialog/InfoDialog.h"
 #include "Runtime/Manager/Level/ILevelManager.h"
 #include "Tests/Support/Game/GameTest.h"
+#include "Tests/Support/MountPoint.h"
 
 using namespace Engine;
 using namespace Zorvane;
 using Ads = GamePlayer::Ads;
+using testing::AllOf;
+using testing::Contains;
 using testing::HasSubstr;
 
 namespace {
@@ -112,6 +117,59 @@ TEST_F(ScreensTest, TheFirstLaunchOpensALevelAndLaterOnesTheMenuWithEverythingKe
     EXPECT_FALSE(Service<IAudioManager>().IsMusicEnabled());
     EXPECT_TRUE(Service<IAudioManager>().IsSoundEnabled());
     EXPECT_EQ(SettingsStore::Current().GetInt("session_data_plumwick"), 4);
+}
+
+TEST_F(ScreensTest, AGameThatCannotReadItsSaveSaysSoOnceAndLosesNothing) {
+    Launch();
+    Win();
+    LeaveBy("Claim", "BuildingScene");
+    ASSERT_EQ(GamePlayer::Balance("coin"), 20);
+    Quit();
+    MountPoint folder(DataPath());
+    MOUNT_OR_SKIP(folder.MakeReadOnly());
+
+    Launch();
+    EXPECT_EQ(Scene::Name(), "MenuScene") << "with the records unread, this may not be the first launch";
+    EXPECT_EQ(player.WaitFor("InfoDialog").RequireComponent<InfoDialog>().Content(), SplashScene::NotSavingNotice);
+    EXPECT_EQ(GamePlayer::Balance("coin"), 0);
+    player.Click("InfoDialog/Ok");
+    player.GoToLevel(2);
+    WinAndClaim();
+    folder.Unmount();
+    player.Wait(3);
+    player.GoToLevel(3);
+    WinAndClaim();
+    EXPECT_FALSE(Player::Find("InfoDialog")) << "said once";
+
+    Launch();
+    EXPECT_FALSE(Player::Find("InfoDialog"));
+    EXPECT_EQ(GamePlayer::Balance("coin"), 20);
+    EXPECT_TRUE(IsCompleted(1));
+    EXPECT_FALSE(IsCompleted(2));
+}
+
+TEST_F(ScreensTest, ANegativeRewardLeftUnpaidIsSetAsideAndTakesNothing) {
+    SettingsStore::Current().SetString("store_manager", R"({"balances": {"coin": 30}})");
+    SettingsStore::Current().SetString("complete_reward_unpaid", R"({"coin": -1000, "hammer": 2})");
+    Launch();
+    EXPECT_EQ(GamePlayer::Balance("coin"), 30);
+    EXPECT_EQ(GamePlayer::Balance("hammer"), 0);
+    EXPECT_EQ(SettingsStore::Current().GetString("complete_reward_unpaid.bad"), R"({"coin": -1000, "hammer": 2})");
+}
+
+TEST_F(ScreensTest, ALevelWhoseTemplateCannotBeLoadedSaysSoAndLeadsBackToTheMenu) {
+    WriteResource("Broken.json", R"({"children": {"Piece": {"NoSuchPart": {}}}})");
+    WriteResource("Config/LevelList.json", R"({"$type": "GameConfigs", "gameList": [
+        {"path": "Broken", "levelTime": 10}, {"path": "Tiny", "levelTime": 10}]})");
+    Launch();
+    EXPECT_EQ(player.WaitFor("InfoDialog").RequireComponent<InfoDialog>().Content(), LevelScene::NotLoadedNotice);
+    EXPECT_THAT(Logged(LogLevel::Error), Contains(AllOf(HasSubstr("Level 1 cannot be loaded"), HasSubstr("Broken.json"),
+                                                        HasSubstr("NoSuchPart"))));
+    const float timeLeft = TimeLeft();
+    player.Wait(3);
+    EXPECT_EQ(TimeLeft(), timeLeft) << "the clock does not run";
+    LeaveBy("InfoDialog/Ok", "MenuScene");
+    EXPECT_FALSE(IsCompleted(1));
 }
 
 TEST_F(ScreensTest, AFailedStartUpIsShownAndLoggedAndNotCountedAsALaunch) {

@@ -36,6 +36,9 @@ class LevelScene final : public Engine::Component {
 public:
     static void Describe(Engine::TypeBuilder<LevelScene>& type);
 
+    /// What the player is told when the level cannot be loaded.
+    static constexpr const char* NotLoadedNotice = "This level can't be opened right now. Let's go back to the menu.";
+
     /// Seconds left on the countdown.
     float TimeLeft() const { return _levelTimeCountdown; }
     bool IsLevelCompleting() const { return _isLevelCompleting; }
@@ -87,6 +90,7 @@ private:
     Engine::Task<> ShowHintDialog();
     Engine::Task<> ShowPauseDialog();
     Engine::Task<> GotoMenu();
+    Engine::Task<> LeaveUnloadedLevel();
     Engine::Task<> OnSkipLevel();
     Engine::Task<> AddTime();
     Engine::Task<> ShowOutOfTimeDialog(float delayTime);

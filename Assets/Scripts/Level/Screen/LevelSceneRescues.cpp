@@ -118,6 +118,19 @@ Task<> LevelScene::GotoMenu() {
     co_await Navigation::ToMenu();
 }
 
+Task<> LevelScene::LeaveUnloadedLevel() {
+    // As when any other scene cannot be loaded, nothing is counted: the clock stops and the player is told.
+    _waitForLevelComplete = true;
+    co_await DialogManagerExtensions::ShowInfoDialog(*_dialogManager, NotLoadedNotice);
+    // The play may have been counted as started after this began, in the same first frame.
+    if (std::exchange(_playing, false)) {
+        PlayTrackerExtensions::Quit(*_playTracker);
+    }
+    if (Navigation::TryBegin()) {
+        co_await Navigation::ToMenu();
+    }
+}
+
 void LevelScene::OnButtonSkipPressed() {
     if (TryPause()) {
         PlaySound(Audio::Click);
