@@ -58,8 +58,8 @@ private:
 
     /// Where the open database lies on the disk, to see whether it is still there.
     struct FileId {
-        std::uintmax_t device;
-        std::uintmax_t node;
+        std::uintmax_t device;  ///< The number of the file system it lies on.
+        std::uintmax_t node;    ///< Its number within that file system.
         bool operator==(const FileId&) const = default;
     };
 
