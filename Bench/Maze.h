@@ -22,9 +22,9 @@ public:
 private:
     void Open(int fromX, int fromY, int toX, int toY);
 
-    int _side;
-    int _corridor;
-    int _rooms;  ///< Along each axis.
+    int _side;      ///< Cells.
+    int _corridor;  ///< Cells.
+    int _rooms;     ///< Along each axis.
     std::vector<char> _blocked;
 };
 

@@ -72,7 +72,7 @@ public:
     }
 
 private:
-    int _side;
+    int _side;  ///< Cells.
     Vector2Int _farCorner{0};
     std::vector<char> _blocked;
     std::vector<float> _costs;

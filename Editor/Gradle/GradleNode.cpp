@@ -81,6 +81,7 @@ bool RemoveContentNode(IGradleNode& node, std::string_view contentPattern) {
 }
 
 IGradleNode& AppendChildNode(IGradleNode& node, std::unique_ptr<IGradleNode> child) {
+    child->SetParent(&node);
     return *node.Children().emplace_back(std::move(child));
 }
 

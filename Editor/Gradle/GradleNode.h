@@ -18,8 +18,9 @@ public:
 
     virtual const std::string& Name() const = 0;
 
-    /// Null for the root.
+    /// Null for the root. Appending a node to a block makes that block its parent.
     virtual IGradleNode* Parent() const = 0;
+    virtual void SetParent(IGradleNode* parent) = 0;
 
     virtual Nodes& Children() = 0;
     virtual const Nodes& Children() const = 0;
@@ -35,6 +36,7 @@ public:
     const std::string& Name() const override { return _name; }
     void SetName(std::string name) { _name = std::move(name); }
     IGradleNode* Parent() const override { return _parent; }
+    void SetParent(IGradleNode* parent) override { _parent = parent; }
     Nodes& Children() override { return _children; }
     const Nodes& Children() const override { return _children; }
 
@@ -82,7 +84,7 @@ GradleContentNode* AppendContentNode(IGradleNode& node, const std::string& conte
 /// Removes the last content line that holds `contentPattern`, if there is one.
 bool RemoveContentNode(IGradleNode& node, std::string_view contentPattern);
 
-/// The child must have been made with `node` as its parent.
+/// Also makes `node` the child's parent.
 IGradleNode& AppendChildNode(IGradleNode& node, std::unique_ptr<IGradleNode> child);
 
 /// Visits the node and all below it, parents first.

@@ -62,7 +62,7 @@ private:
     std::vector<std::function<void()>> _destroyers;
     Engine::Color _textColor;
     IPlayTrackerNode::Nodes _history;  ///< The root first.
-    Engine::Vector3 _offset{0};
+    Engine::Vector3 _offset{0};        ///< In whatever units the caller gives it; nothing here reads it.
 };
 
 }  // namespace Zorvane

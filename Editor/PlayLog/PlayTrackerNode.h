@@ -11,9 +11,9 @@ namespace Zorvane {
 
 /// One step of a play: a move to a cell, or an event at the cell last moved to.
 struct PlayTrackerStep {
-    Engine::Vector2Int position{0};
-    std::string text;  ///< "Move", "Root", or an event's code.
-    std::string raw;   ///< The code as it was read.
+    Engine::Vector2Int position{0};  ///< A cell, each axis 0 to 61.
+    std::string text;                ///< "Move", "Root", or an event's code.
+    std::string raw;                 ///< The code as it was read.
 
     bool operator==(const PlayTrackerStep& other) const { return position == other.position && text == other.text; }
 };
@@ -64,15 +64,15 @@ public:
     void AddCounts(const IPlayTrackerNode& other);
 
 private:
-    int _id;
+    int _id;  ///< Unique in its tree.
     std::string _hash;
     PlayTrackerStep _step;
-    int _depth;
+    int _depth;  ///< Steps from the root, which is 0.
     Nodes _children;
-    int _count = 0;
-    int _completeCount = 0;
-    int _failCount = 0;
-    int _quitCount = 0;
+    int _count = 0;          ///< Plays whose last step is this one, with those of nodes combined into it.
+    int _completeCount = 0;  ///< Plays, of `_count`, that ended completed.
+    int _failCount = 0;      ///< Plays, of `_count`, that ended failed.
+    int _quitCount = 0;      ///< Plays, of `_count`, that ended in a quit.
 };
 
 }  // namespace Internal

@@ -44,11 +44,21 @@ void AndroidProject::DisableDexingArtifactTransform() {
     if (std::ranges::find(lines, Setting) != lines.end()) {
         return;
     }
-    if (!lines.empty() && lines.back().ends_with('\\')) {
-        lines.emplace_back();  // Or the setting would continue that line's value.
+    // The lines there are kept byte for byte, and the new one ends as the file's first line does.
+    const std::size_t firstEnd = text.find('\n');
+    const std::string_view newline = firstEnd != std::string::npos && firstEnd > 0 && text[firstEnd - 1] == '\r'
+                                         ? std::string_view("\r\n")
+                                         : std::string_view("\n");
+    std::string patched = text;
+    if (!patched.empty() && !patched.ends_with('\n')) {
+        patched += newline;
     }
-    lines.push_back(Setting);
-    Files::Replace(file, fmt::format("{}\n", fmt::join(lines, "\n")));
+    if (!lines.empty() && lines.back().ends_with('\\')) {
+        patched += newline;  // Or the setting would continue that line's value.
+    }
+    patched += Setting;
+    patched += newline;
+    Files::Replace(file, patched);
 }
 
 void AndroidProject::EnableMultidex() {

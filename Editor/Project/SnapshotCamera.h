@@ -40,7 +40,7 @@ private:
     void MoveToLayer(Engine::SceneObject& object) const;
 
     Engine::Ref<Engine::Camera> _camera;
-    int _layer = 0;
+    int _layer = 0;  ///< 0 to 31: the only layer that its camera shows.
 };
 
 }  // namespace Zorvane

@@ -59,10 +59,17 @@ std::vector<std::string> ReadCsv(std::string_view text) {
     return identifiers;
 }
 
+/// Either a property list whose dictionary holds the array of networks, or that array alone, as lists are often
+/// published; there each network's identifier is the string after its key.
+constexpr const char* IdentifierPaths =
+    "/plist/dict/array/dict/string"
+    " | /array/dict/key[. = 'SKAdNetworkIdentifier']/following-sibling::string[1]"
+    " | /plist/array/dict/key[. = 'SKAdNetworkIdentifier']/following-sibling::string[1]";
+
 std::vector<std::string> ReadPropertyList(std::string_view text, std::string_view name) {
     const pugi::xml_document document = Xml::ParseForReading(text, name);
     std::vector<std::string> identifiers;
-    for (const pugi::xpath_node& found : document.select_nodes("/plist/dict/array/dict/string")) {
+    for (const pugi::xpath_node& found : document.select_nodes(IdentifierPaths)) {
         identifiers.push_back(pugi::xpath_query("string()").evaluate_string(found));
     }
     return identifiers;
@@ -113,7 +120,11 @@ std::vector<std::string> SkAdNetworkReader::Read() const {
     if (!text) {
         throw std::runtime_error("Cannot load " + FilePath().string());
     }
-    return Identifiers(*text);
+    auto identifiers = Identifiers(*text);
+    if (identifiers.empty()) {
+        throw std::runtime_error(FilePath().string() + " lists no identifiers");
+    }
+    return identifiers;
 }
 
 std::filesystem::path SkAdNetworkReader::FilePath() const {

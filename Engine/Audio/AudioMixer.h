@@ -18,7 +18,7 @@ class AudioMixer : public System {
 public:
     struct Played {
         std::string clip;  ///< The file's name without its extension.
-        float volume;      ///< As heard at its start: 0 on a muted source.
+        float volume;      ///< As heard at its start, 0 to 1: 0 on a muted source.
         bool loop;
     };
 
@@ -40,12 +40,12 @@ private:
     struct Voice {
         Ref<const AudioSource> source;
         std::shared_ptr<AudioClip> clip;
-        float volumeScale = 1;
+        float volumeScale = 1;  ///< A factor on the source's volume.
         bool oneShot = false;
         bool loop = false;
         bool paused = false;
-        float length = 0;
-        float elapsed = 0;  ///< Ends a voice that no device is playing.
+        float length = 0;   ///< Seconds of the clip.
+        float elapsed = 0;  ///< Unscaled seconds, not counting pauses; ends a voice that no device is playing.
         std::unique_ptr<AudioDevice::Playback> playback;
 
         float Volume() const;

@@ -43,7 +43,7 @@ protected:
 
 private:
     std::shared_ptr<AudioClip> _clip;
-    float _volume = 1;
+    float _volume = 1;  ///< 0 to 1.
     bool _loop = false;
     bool _muted = false;
 };

@@ -28,6 +28,10 @@ Json ParseJson(std::string_view text, std::string_view name) {
         }
         return true;
     };
+    // The parser would take a NUL byte for the end and ignore what follows; JSON never holds one unescaped.
+    if (const auto nul = text.find('\0'); nul != std::string_view::npos) {
+        throw fail(fmt::format("a NUL byte at offset {}", nul));
+    }
     try {
         return Json::parse(text, limitDepth, true, /*ignore_comments=*/true);
     } catch (const Json::exception& error) {

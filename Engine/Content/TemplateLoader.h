@@ -62,7 +62,7 @@ private:
     std::deque<JsonSource> _sources;
     std::vector<std::string> _including;
     std::vector<Settings> _settings;  ///< An included file's come before those that override them.
-    std::size_t _objectCount = 0;
+    std::size_t _objectCount = 0;     ///< A count of the objects built so far, to stop a runaway template.
 };
 
 }  // namespace Engine

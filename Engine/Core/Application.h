@@ -23,7 +23,7 @@ public:
         std::filesystem::path dataFolder;
         /// Searched in order, before the "Resources" folder beside the program.
         std::vector<std::filesystem::path> resourceFolders;
-        Vector2Int screenSize{720, 1280};
+        Vector2Int screenSize{720, 1280};  ///< Pixels.
         std::optional<std::uint32_t> seed;
         /// Entries from this level up also go to standard error.
         std::optional<LogLevel> echoFrom = LogLevel::Error;
@@ -51,7 +51,7 @@ private:
     friend void Detail::AddShared(std::size_t slot, std::shared_ptr<void> value, System* system);
 
     struct SharedValue {
-        std::size_t slot;
+        std::size_t slot;  ///< An index into `_slots`.
         std::shared_ptr<void> value;
     };
 
@@ -66,8 +66,8 @@ private:
     std::vector<void*> _slots;
     std::vector<SharedValue> _shared;  ///< In the order made.
     std::vector<System*> _systems;
-    double _unsteppedTime = 0;
-    double _nextSaveTime = 0;
+    double _unsteppedTime = 0;  ///< Game seconds not yet run as physics steps.
+    double _nextSaveTime = 0;   ///< Unscaled seconds since the start.
     bool _paused = false;
 };
 

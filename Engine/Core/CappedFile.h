@@ -19,8 +19,8 @@ private:
     void Open();
 
     std::filesystem::path _path;
-    std::uintmax_t _limit;  ///< Bytes.
-    std::uintmax_t _size = 0;
+    std::uintmax_t _limit;     ///< Bytes.
+    std::uintmax_t _size = 0;  ///< Bytes written so far.
     std::ofstream _stream;
 };
 

@@ -1,11 +1,13 @@
 #include "Engine/Core/DataFolder.h"
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
+#include <fstream>
 #include <stdexcept>
 
 namespace Engine {
@@ -32,6 +34,28 @@ std::filesystem::path DataFolder::DefaultFor(const std::filesystem::path& name) 
     }
     const char* home = std::getenv("HOME");
     return std::filesystem::path(home ? home : ".") / ".local/share" / name;
+}
+
+std::optional<std::string> ReadOutsideFile(const std::filesystem::path& file, std::size_t limit) {
+    std::error_code error;
+    const auto status = std::filesystem::status(file, error);
+    if (status.type() == std::filesystem::file_type::not_found) {
+        return std::nullopt;
+    }
+    if (status.type() != std::filesystem::file_type::regular) {
+        throw std::runtime_error(fmt::format("{} is not a plain file", file.filename().string()));
+    }
+    std::ifstream stream(file, std::ios::binary);
+    std::string text(limit + 1, '\0');
+    stream.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (stream.bad() || (!stream && !stream.eof())) {
+        throw std::runtime_error(fmt::format("Cannot read {}", file.filename().string()));
+    }
+    text.resize(static_cast<std::size_t>(stream.gcount()));
+    if (text.size() > limit) {
+        throw std::runtime_error(fmt::format("{} is larger than {} bytes", file.filename().string(), limit));
+    }
+    return text;
 }
 
 }  // namespace Engine

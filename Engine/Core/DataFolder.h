@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
+#include <optional>
+#include <string>
 
 namespace Engine {
 
@@ -19,7 +22,12 @@ public:
 
 private:
     std::filesystem::path _path;
-    int _descriptor = -1;  ///< The system releases its lock even when the game is killed.
+    /// A file descriptor, -1 when none; the system releases its lock even when the game is killed.
+    int _descriptor = -1;
 };
+
+/// The text of a file that the player or another program may have put in the data folder; none when it does not
+/// exist. Throws, naming the file, for one larger than `limit` bytes or that is no plain file (a device never ends).
+std::optional<std::string> ReadOutsideFile(const std::filesystem::path& file, std::size_t limit);
 
 }  // namespace Engine

@@ -14,7 +14,7 @@ inline constexpr int EnumLimit = 40;
 
 struct EnumMember {
     std::string_view name;
-    int value;
+    int value;  ///< The enumerator's underlying value.
 };
 
 namespace Detail {

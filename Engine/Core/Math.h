@@ -20,10 +20,10 @@ using Matrix4 = glm::mat4;
 
 /// Not premultiplied; each channel 0..1.
 struct Color {
-    float r = 1;
-    float g = 1;
-    float b = 1;
-    float a = 1;
+    float r = 1;  ///< 0 to 1.
+    float g = 1;  ///< 0 to 1.
+    float b = 1;  ///< 0 to 1.
+    float a = 1;  ///< 0 to 1; 0 is clear.
 
     /// Reads "#rrggbb" or "#rrggbbaa".
     static std::optional<Color> Parse(std::string_view text);
@@ -38,8 +38,8 @@ struct Color {
 
 /// An axis-aligned rectangle, y up, edges included.
 struct Rect {
-    Vector2 min{0};
-    Vector2 max{0};
+    Vector2 min{0};  ///< The bottom left corner, in the rectangle's own units.
+    Vector2 max{0};  ///< The top right corner.
 
     Vector2 Size() const { return max - min; }
     Vector2 Center() const { return (min + max) * 0.5f; }
@@ -51,8 +51,8 @@ struct Rect {
 
 /// An axis-aligned box, faces included. That of a flat thing has no depth and lies at the thing's z.
 struct Bounds {
-    Vector3 min{0};
-    Vector3 max{0};
+    Vector3 min{0};  ///< The least corner, in the box's own units.
+    Vector3 max{0};  ///< The greatest corner.
 
     Vector3 Size() const { return max - min; }
     Vector3 Extents() const { return Size() * 0.5f; }

@@ -16,10 +16,10 @@ struct Screen {
     /// The part that no notch or system bar covers.
     Rect SafeArea() const { return {insetsBottomLeft, Vector2(size) - insetsTopRight}; }
 
-    Vector2Int size{720, 1280};
-    float dpi = 320;
-    Vector2 insetsBottomLeft{0};
-    Vector2 insetsTopRight{0};
+    Vector2Int size{720, 1280};   ///< Pixels.
+    float dpi = 320;              ///< Pixels an inch.
+    Vector2 insetsBottomLeft{0};  ///< Pixels covered at the left and the bottom.
+    Vector2 insetsTopRight{0};    ///< Pixels covered at the right and the top.
 };
 
 }  // namespace Engine

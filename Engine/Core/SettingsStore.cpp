@@ -1,8 +1,13 @@
 #include "Engine/Core/SettingsStore.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
+#include <algorithm>
+#include <array>
+#include <limits>
 #include <stdexcept>
+#include <vector>
 
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Log.h"
@@ -14,6 +19,7 @@ class DatabaseError : public std::runtime_error {
 public:
     explicit DatabaseError(sqlite3* database)
         : std::runtime_error(sqlite3_errmsg(database)), _code(sqlite3_errcode(database)) {}
+    DatabaseError(int code, const std::string& message) : std::runtime_error(message), _code(code) {}
 
     /// The file's content is at fault (not a database, damaged, or without our columns), and not the disk.
     bool IsDamage() const { return _code == SQLITE_NOTADB || _code == SQLITE_CORRUPT || _code == SQLITE_ERROR; }
@@ -21,6 +27,12 @@ public:
 private:
     int _code;
 };
+
+/// True for the key of a record set aside: "KEY.bad" or "KEY.bad-N".
+constexpr std::string_view AsideKey = "(key GLOB '*.bad' OR key GLOB '*.bad-[0-9]*')";
+
+/// The database and the files that SQLite keeps beside it.
+constexpr std::array<const char*, 4> Companions{"", "-wal", "-shm", "-journal"};
 
 using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
 
@@ -60,23 +72,22 @@ void Bind(const Statement& statement, int index, int number) {
     sqlite3_bind_int(statement.get(), index, number);
 }
 
+/// A saved number that does not fit an `int` reads as the nearest one, rather than wrapping around.
+int IntOf(const Statement& row, int column) {
+    const sqlite3_int64 number = sqlite3_column_int64(row.get(), column);
+    return static_cast<int>(
+        std::clamp<sqlite3_int64>(number, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
 }  // namespace
 
 void SettingsStore::Closer::operator()(sqlite3* database) const {
     sqlite3_close(database);
 }
 
-SettingsStore::SettingsStore(std::filesystem::path file) : _file(std::move(file)) {
-    try {
-        Load();
-    } catch (const DatabaseError& error) {
-        Log::Error("Cannot read {}: {}", _file.string(), error.what());
-        _database.reset();
-        _values.clear();
-        if (error.IsDamage()) {
-            MoveAside();
-        }
-    }
+SettingsStore::SettingsStore(std::filesystem::path file, std::chrono::milliseconds lockWait) : _file(std::move(file)) {
+    TryLoad(lockWait);
+    _heldBack = _unread;
 }
 
 SettingsStore::~SettingsStore() {
@@ -88,6 +99,9 @@ SettingsStore& SettingsStore::Current() {
 }
 
 std::string SettingsStore::GetString(std::string_view key, std::string_view fallback) const {
+    if (_aside.contains(key)) {
+        return ReadAside(key, fallback);
+    }
     const auto found = _values.find(key);
     const auto* text = found == _values.end() ? nullptr : std::get_if<std::string>(&found->second);
     return text ? *text : std::string(fallback);
@@ -108,11 +122,27 @@ void SettingsStore::SetInt(std::string_view key, int value) {
 }
 
 void SettingsStore::Set(std::string_view key, Value value) {
+    if (const auto aside = _aside.find(key); aside != _aside.end()) {
+        _aside.erase(aside);
+    }
     _values.insert_or_assign(std::string(key), std::move(value));
     _changed.emplace(key);
 }
 
 bool SettingsStore::Commit() {
+    if (_heldBack) {
+        // What the game did meanwhile began from empty records, so the file's records win and nothing is written.
+        _changed.clear();
+        if (_unread) {
+            TryLoad(std::chrono::milliseconds(0));
+            if (!_unread) {
+                _database.reset();
+                Log::Error("{} can be read again; its records are kept as they are, and this run saves nothing",
+                           _file.string());
+            }
+        }
+        return !_unread;
+    }
     if (_changed.empty()) {
         return true;
     }
@@ -129,43 +159,169 @@ bool SettingsStore::Commit() {
     return !_failing;
 }
 
-void SettingsStore::Open() {
+std::string SettingsStore::ResolvedPath() const {
+    // SQLite refuses a link anywhere in the path; the data folder itself may well be reached through one.
+    std::error_code error;
+    const auto folder = std::filesystem::canonical(_file.parent_path(), error);
+    return (error ? _file : folder / _file.filename()).string();
+}
+
+void SettingsStore::Open(int flags) {
     sqlite3* database = nullptr;
-    const int code = sqlite3_open(_file.c_str(), &database);
+    // A link is never followed: the database and its journals stay in the data folder.
+    const int code = sqlite3_open_v2(ResolvedPath().c_str(), &database, flags | SQLITE_OPEN_NOFOLLOW, nullptr);
     _database.reset(database);
     if (code != SQLITE_OK) {
         throw DatabaseError(database);
     }
 }
 
-void SettingsStore::Load() {
-    Open();
-    const Statement table = Prepare(_database.get(), "SELECT 1 FROM sqlite_master WHERE name = 'settings'");
-    if (!Step(table)) {
+void SettingsStore::TryLoad(std::chrono::milliseconds lockWait) {
+    try {
+        _values.clear();
+        _aside.clear();
+        Load(lockWait);
+        _unread = false;
         return;
+    } catch (const DatabaseError& error) {
+        _database.reset();
+        _values.clear();
+        if (error.IsDamage()) {
+            Log::Error("Cannot read {}: {}", _file.string(), error.what());
+            if (MoveAside()) {
+                _unread = false;
+                return;
+            }
+        } else if (!_unread) {
+            Log::Error("Cannot read {}, and keeps it as it is until it can: {}", _file.string(), error.what());
+        }
     }
-    const Statement row = Prepare(_database.get(), "SELECT key, value FROM settings");
-    while (Step(row)) {
-        const bool isNumber = sqlite3_column_type(row.get(), 1) == SQLITE_INTEGER;
-        _values[TextOf(row, 0)] = isNumber ? Value(sqlite3_column_int(row.get(), 1)) : Value(TextOf(row, 1));
-    }
+    _unread = true;
 }
 
-void SettingsStore::MoveAside() {
+void SettingsStore::Load(std::chrono::milliseconds lockWait) {
+    for (const char* companion : Companions) {
+        std::error_code error;
+        const auto status = std::filesystem::symlink_status(_file.string() + companion, error);
+        if (error && status.type() != std::filesystem::file_type::not_found) {
+            throw DatabaseError(SQLITE_CANTOPEN, error.message());
+        }
+        if (status.type() != std::filesystem::file_type::not_found &&
+            status.type() != std::filesystem::file_type::regular) {
+            throw DatabaseError(SQLITE_NOTADB, fmt::format("{}{} is not a plain file", _file.string(), companion));
+        }
+        if (*companion == '\0' && status.type() == std::filesystem::file_type::not_found) {
+            return;  // Nothing saved yet.
+        }
+    }
+    Open(SQLITE_OPEN_READWRITE);
+    sqlite3_busy_timeout(_database.get(), static_cast<int>(lockWait.count()));
+    const Statement table =
+        Prepare(_database.get(), "SELECT type FROM sqlite_master WHERE name = 'settings' COLLATE NOCASE");
+    if (!Step(table)) {
+        sqlite3_busy_timeout(_database.get(), 0);
+        _openFile = IdOfFile();
+        return;
+    }
+    if (TextOf(table, 0) != "table") {
+        throw DatabaseError(SQLITE_NOTADB, "settings is a " + TextOf(table, 0) + ", not a table");
+    }
+    // Anything else than the two columns, the key the primary one, would refuse our writes or keep duplicates.
+    const Statement columns = Prepare(_database.get(), "SELECT name, pk FROM pragma_table_info('settings')");
+    std::vector<std::pair<std::string, int>> layout;
+    while (Step(columns)) {
+        layout.emplace_back(TextOf(columns, 0), sqlite3_column_int(columns.get(), 1));
+    }
+    if (layout != std::vector<std::pair<std::string, int>>{{"key", 1}, {"value", 0}}) {
+        throw DatabaseError(SQLITE_NOTADB, "the table settings has another layout");
+    }
+    // The value of a record set aside is not even read from the disk.
+    const std::string query = fmt::format(
+        "SELECT key, value, 0 FROM settings WHERE NOT {0} UNION ALL SELECT key, NULL, 1 FROM settings WHERE {0}",
+        AsideKey);
+    const Statement row = Prepare(_database.get(), query.c_str());
+    while (Step(row)) {
+        if (sqlite3_column_int(row.get(), 2) != 0) {
+            _aside.insert(TextOf(row, 0));
+            continue;
+        }
+        const bool isNumber = sqlite3_column_type(row.get(), 1) == SQLITE_INTEGER;
+        _values[TextOf(row, 0)] = isNumber ? Value(IntOf(row, 1)) : Value(TextOf(row, 1));
+    }
+    sqlite3_busy_timeout(_database.get(), 0);
+    _openFile = IdOfFile();
+}
+
+bool SettingsStore::MoveAside() {
     std::error_code error;
     std::string aside;
-    for (int number = 1; aside.empty() || std::filesystem::exists(aside, error); ++number) {
+    for (int number = 1;
+         aside.empty() || std::filesystem::symlink_status(aside, error).type() != std::filesystem::file_type::not_found;
+         ++number) {
         aside = fmt::format("{}.bad-{}", _file.string(), number);
     }
-    for (const char* companion : {"", "-wal", "-shm"}) {
-        std::filesystem::rename(_file.string() + companion, aside + companion, error);
+    for (const char* companion : Companions) {
+        const std::string from = _file.string() + companion;
+        if (std::filesystem::symlink_status(from, error).type() == std::filesystem::file_type::not_found) {
+            continue;
+        }
+        std::filesystem::rename(from, aside + companion, error);
+        if (error) {
+            Log::Error("Cannot move {} aside, and keeps it as it is: {}", from, error.message());
+            return false;
+        }
     }
     Log::Error("Starting afresh; the unreadable settings are kept as {}", aside);
+    return true;
+}
+
+std::optional<SettingsStore::FileId> SettingsStore::IdOfFile() const {
+    struct stat status{};
+    if (lstat(_file.c_str(), &status) != 0) {
+        return std::nullopt;
+    }
+    return FileId{status.st_dev, status.st_ino};
+}
+
+std::string SettingsStore::ReadAside(std::string_view key, std::string_view fallback) const {
+    try {
+        std::unique_ptr<sqlite3, Closer> own;
+        sqlite3* database = _database.get();
+        if (!database) {
+            const int code = sqlite3_open_v2(ResolvedPath().c_str(), &database,
+                                             SQLITE_OPEN_READONLY | SQLITE_OPEN_NOFOLLOW, nullptr);
+            own.reset(database);
+            if (code != SQLITE_OK) {
+                throw DatabaseError(database);
+            }
+        }
+        const Statement row = Prepare(database, "SELECT value FROM settings WHERE key = ?");
+        const std::string name(key);
+        Bind(row, 1, name);
+        if (Step(row) && sqlite3_column_type(row.get(), 0) == SQLITE_TEXT) {
+            return TextOf(row, 0);
+        }
+    } catch (const DatabaseError& error) {
+        Log::Error("Cannot read the record {} from {}: {}", key, _file.string(), error.what());
+    }
+    return std::string(fallback);
 }
 
 void SettingsStore::WriteChanges() {
+    if (_database && IdOfFile() != _openFile) {
+        Log::Error("{} has gone; it is made again with every record", _file.string());
+        _database.reset();
+    }
     if (!_database) {
-        Open();
+        std::error_code ignored;
+        std::filesystem::create_directories(_file.parent_path(), ignored);
+        if (!IdOfFile()) {
+            // A file made afresh, after the folder was removed for one, gets the whole state and not only changes.
+            for (const auto& [key, value] : _values) {
+                _changed.insert(key);
+            }
+        }
+        Open(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     }
     // With a write-ahead log a commit does not wait for the disk, and is still whole or absent after a crash.
     Execute(_database.get(),
@@ -179,6 +335,7 @@ void SettingsStore::WriteChanges() {
         sqlite3_reset(write.get());
     }
     Execute(_database.get(), "COMMIT");
+    _openFile = IdOfFile();
 }
 
 }  // namespace Engine

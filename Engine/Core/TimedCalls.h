@@ -18,7 +18,7 @@ public:
     struct Request {
         const Object* owner = nullptr;  ///< An owner cancels its calls when it is destroyed.
         std::string key;
-        float delay = 0;
+        float delay = 0;                ///< Game seconds.
         std::optional<float> interval;  ///< Set for a repeating call, which runs at most once a frame.
         std::function<void()> action;
     };
@@ -34,8 +34,8 @@ public:
 
 private:
     struct Call : Request {
-        double due;
-        std::int64_t frame;
+        double due;          ///< Game seconds since the start, as `Time::Now`.
+        std::int64_t frame;  ///< The frame that asked for it.
         bool ended = false;
 
         bool Matches(const Object& wantedOwner, std::string_view wantedKey) const;

@@ -39,7 +39,7 @@ public:
     bool IsPointerHeld() const { return _mainFinger.has_value(); }
 
     FrameState frame;
-    Vector2 position{0};
+    Vector2 position{0};  ///< Screen pixels from the bottom left.
     Keys keysHeld;
     bool pointerOnUI = false;
     bool multiTouch = true;

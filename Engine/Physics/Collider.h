@@ -52,16 +52,17 @@ private:
     void Validate() const;
     void Refresh() const;
 
-    Vector2 _offset{0};
+    Vector2 _offset{0};  ///< In the owner's local units.
     bool _isTrigger = false;
-    float _bounciness = 0;   ///< 0..1. Of two that meet, the greater counts.
-    float _friction = 0.4f;  ///< 0 is ice. Of two that meet, the geometric mean counts.
+    float _bounciness = 0;   ///< A share, 0 to 1. Of two that meet, the greater counts.
+    float _friction = 0.4f;  ///< A coefficient; 0 is ice. Of two that meet, the geometric mean counts.
 
     mutable std::vector<Shape> _localShapes;
     mutable std::vector<Shape> _worldShapes;
-    mutable Rect _worldExtent;
+    mutable Rect _worldExtent;  ///< World units, in x and y.
+    /// The owner's transform version that the world shapes were made from.
     mutable std::uint32_t _transformVersion = 0;
-    mutable std::uint32_t _shapeVersion = 0;
+    mutable std::uint32_t _shapeVersion = 0;  ///< Goes up each time the local shapes are built.
     mutable bool _built = false;
 };
 

@@ -1,7 +1,12 @@
 #include "Engine/Physics/Dynamics.h"
 
+#include <box2d/box2d.h>
+
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <unordered_map>
+#include <vector>
 
 #include "Engine/Physics/Physics.h"
 
@@ -89,26 +94,85 @@ void SetMass(b2Body& body, float mass) {
 
 }  // namespace
 
-Dynamics::Dynamics() : _world(ToBox2D(Physics::Gravity)) {
+class Dynamics::World final : private b2ContactListener {
+public:
+    World();
+
+    void Add(Rigidbody& rigidbody);
+    void Remove(const Rigidbody& rigidbody);
+    void Remove(ColliderId id);
+    std::set<ColliderPair> Step(float seconds, std::span<const Participant> participants);
+
+private:
+    struct Body {
+        Rigidbody* rigidbody;
+        b2Body* body;
+        std::optional<std::uint32_t> transformVersion;
+    };
+
+    /// A solid collider as it was last given to Box2D.
+    struct Solid {
+        b2Body* body = nullptr;
+        std::uint32_t shapeVersion = 0;  ///< The collider's shape version that the fixtures were made from.
+        std::vector<Shape> shapes;       ///< In the body's frame.
+        std::vector<b2Fixture*> fixtures;
+    };
+
+    void BeginContact(b2Contact* contact) override { Note(*contact); }
+    void Note(b2Contact& contact);
+
+    void Mirror(const Participant& participant);
+    static void Place(Body& body);
+    static void Drive(const Body& body);
+    static void ReadBack(Body& body);
+
+    b2World _world;
+    b2Body* _ground;  ///< Carries the colliders that have no body.
+    std::vector<Body> _bodies;
+    std::unordered_map<ColliderId, Solid> _solids;
+    std::set<ColliderPair> _touched;
+};
+
+Dynamics::Dynamics() : _world(std::make_unique<World>()) {}
+
+Dynamics::~Dynamics() = default;
+
+void Dynamics::Add(Rigidbody& rigidbody) {
+    _world->Add(rigidbody);
+}
+
+void Dynamics::Remove(const Rigidbody& rigidbody) {
+    _world->Remove(rigidbody);
+}
+
+void Dynamics::Remove(ColliderId id) {
+    _world->Remove(id);
+}
+
+std::set<ColliderPair> Dynamics::Step(float seconds, std::span<const Participant> participants) {
+    return _world->Step(seconds, participants);
+}
+
+Dynamics::World::World() : _world(ToBox2D(Physics::Gravity)) {
     const b2BodyDef ground;
     _ground = _world.CreateBody(&ground);
     _world.SetContactListener(this);
     _world.SetAllowSleeping(false);  // What a body rests on may be moved by its transform, which would not wake it.
 }
 
-void Dynamics::Add(Rigidbody& rigidbody) {
+void Dynamics::World::Add(Rigidbody& rigidbody) {
     const b2BodyDef definition;
     _bodies.push_back({&rigidbody, _world.CreateBody(&definition)});
 }
 
-void Dynamics::Remove(const Rigidbody& rigidbody) {
+void Dynamics::World::Remove(const Rigidbody& rigidbody) {
     const auto found = std::ranges::find(_bodies, &rigidbody, &Body::rigidbody);
     std::erase_if(_solids, [&](const auto& solid) { return solid.second.body == found->body; });
     _world.DestroyBody(found->body);
     _bodies.erase(found);
 }
 
-void Dynamics::Remove(ColliderId id) {
+void Dynamics::World::Remove(ColliderId id) {
     if (const auto solid = _solids.extract(id)) {
         for (b2Fixture* fixture : solid.mapped().fixtures) {
             solid.mapped().body->DestroyFixture(fixture);
@@ -116,7 +180,7 @@ void Dynamics::Remove(ColliderId id) {
     }
 }
 
-std::set<ColliderPair> Dynamics::Step(float seconds, std::span<const Participant> participants) {
+std::set<ColliderPair> Dynamics::World::Step(float seconds, std::span<const Participant> participants) {
     if (std::ranges::any_of(_bodies, &Rigidbody::CanMove, &Body::rigidbody)) {
         std::ranges::for_each(_bodies, Place);
         for (const Participant& participant : participants) {
@@ -135,14 +199,14 @@ std::set<ColliderPair> Dynamics::Step(float seconds, std::span<const Participant
     return std::exchange(_touched, {});
 }
 
-void Dynamics::Note(b2Contact& contact) {
+void Dynamics::World::Note(b2Contact& contact) {
     if (contact.IsTouching()) {
         _touched.insert(
             std::minmax(contact.GetFixtureA()->GetUserData().pointer, contact.GetFixtureB()->GetUserData().pointer));
     }
 }
 
-void Dynamics::Mirror(const Participant& participant) {
+void Dynamics::World::Mirror(const Participant& participant) {
     const Collider& collider = *participant.collider;
     if (collider.IsTrigger()) {
         Remove(participant.id);
@@ -167,7 +231,7 @@ void Dynamics::Mirror(const Participant& participant) {
     _solids[participant.id] = std::move(solid);
 }
 
-void Dynamics::Place(Body& body) {
+void Dynamics::World::Place(Body& body) {
     const Rigidbody& rigidbody = *body.rigidbody;
     const SceneObject& object = rigidbody.Owner();
     if (std::exchange(body.transformVersion, object.TransformVersion()) != object.TransformVersion()) {
@@ -178,7 +242,7 @@ void Dynamics::Place(Body& body) {
     body.body->SetFixedRotation(rigidbody._freezeRotation);
 }
 
-void Dynamics::Drive(const Body& body) {
+void Dynamics::World::Drive(const Body& body) {
     const Rigidbody& rigidbody = *body.rigidbody;
     b2Body& target = *body.body;
     SetMass(target, rigidbody._mass);
@@ -190,7 +254,7 @@ void Dynamics::Drive(const Body& body) {
     target.ApplyForceToCenter(ToBox2D(rigidbody._force), true);
 }
 
-void Dynamics::ReadBack(Body& body) {
+void Dynamics::World::ReadBack(Body& body) {
     Rigidbody& rigidbody = *body.rigidbody;
     if (!rigidbody.CanMove()) {
         return;

@@ -1,14 +1,10 @@
 #pragma once
 
-#include <box2d/box2d.h>
-
 #include <cstdint>
-#include <optional>
+#include <memory>
 #include <set>
 #include <span>
-#include <unordered_map>
 #include <utility>
-#include <vector>
 
 #include "Engine/Physics/Collider.h"
 #include "Engine/Physics/Rigidbody.h"
@@ -28,9 +24,12 @@ struct Participant {
 
 /// Moves the bodies with Box2D, which sees only the solid colliders. The components hold the truth: it is copied to
 /// Box2D before each step and back after it.
-class Dynamics : private b2ContactListener {
+class Dynamics {
 public:
     Dynamics();
+    ~Dynamics();
+    Dynamics(const Dynamics&) = delete;
+    Dynamics& operator=(const Dynamics&) = delete;
 
     void Add(Rigidbody& rigidbody);
     void Remove(const Rigidbody& rigidbody);
@@ -40,33 +39,9 @@ public:
     std::set<ColliderPair> Step(float seconds, std::span<const Participant> participants);
 
 private:
-    struct Body {
-        Rigidbody* rigidbody;
-        b2Body* body;
-        std::optional<std::uint32_t> transformVersion;
-    };
+    class World;  ///< Box2D's side of the simulation, which no header outside this folder's sources sees.
 
-    /// A solid collider as it was last given to Box2D.
-    struct Solid {
-        b2Body* body = nullptr;
-        std::uint32_t shapeVersion = 0;
-        std::vector<Shape> shapes;  ///< In the body's frame.
-        std::vector<b2Fixture*> fixtures;
-    };
-
-    void BeginContact(b2Contact* contact) override { Note(*contact); }
-    void Note(b2Contact& contact);
-
-    void Mirror(const Participant& participant);
-    static void Place(Body& body);
-    static void Drive(const Body& body);
-    static void ReadBack(Body& body);
-
-    b2World _world;
-    b2Body* _ground;  ///< Carries the colliders that have no body.
-    std::vector<Body> _bodies;
-    std::unordered_map<ColliderId, Solid> _solids;
-    std::set<ColliderPair> _touched;
+    std::unique_ptr<World> _world;
 };
 
 }  // namespace Engine

@@ -13,8 +13,8 @@ inline constexpr Vector2 Gravity{0, -9.81f};
 
 struct RaycastHit {
     Collider* collider;
-    Vector2 point;
-    float distance;
+    Vector2 point;   ///< World units.
+    float distance;  ///< World units from the ray's origin.
 };
 
 /// The colliders that contain the point: smallest world z first, and those of equal z in the order enabled.

@@ -10,8 +10,8 @@ class Rigidbody3D : public Component {
 public:
     static void Describe(TypeBuilder<Rigidbody3D>& type);
 
-    Vector3 velocity{0};  ///< World units a second.
-    float gravityScale = 1;
+    Vector3 velocity{0};     ///< World units a second.
+    float gravityScale = 1;  ///< A factor on `Physics::Gravity`.
 };
 
 namespace Physics3D {

@@ -50,13 +50,13 @@ private:
     BodyType _bodyType = BodyType::Dynamic;
     bool _simulated = true;
     bool _freezeRotation = false;
-    float _mass = 1;
-    float _gravityScale = 1;
-    float _linearDrag = 0;
-    float _angularDrag = 0.05f;
-    Vector2 _velocity{0};        ///< Units a second.
-    float _angularVelocity = 0;  ///< Degrees a second, anticlockwise.
-    Vector2 _force{0};
+    float _mass = 1;             ///< Kilograms, a world unit being a metre.
+    float _gravityScale = 1;     ///< A factor on `Physics::Gravity`.
+    float _linearDrag = 0;       ///< Damping of the velocity, a rate a second; 0 is none.
+    float _angularDrag = 0.05f;  ///< Damping of the spin, a rate a second.
+    Vector2 _velocity{0};        ///< World units a second.
+    float _angularVelocity = 0;  ///< Degrees a second, counter-clockwise.
+    Vector2 _force{0};           ///< Newtons, a world unit being a metre; summed until the next step.
 };
 
 }  // namespace Engine

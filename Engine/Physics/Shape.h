@@ -29,8 +29,8 @@ struct Shape {
     std::optional<float> Raycast(Vector2 origin, Vector2 direction) const;
 
     std::array<Vector2, 4> points{};
-    std::size_t count = 0;
-    float radius = 0;
+    std::size_t count = 0;  ///< Of `points`: 1 for a circle, else 3 or 4.
+    float radius = 0;       ///< In the units of the points; only for a circle.
 };
 
 inline bool Intersect(const Rect& a, const Rect& b) {

@@ -1,6 +1,10 @@
 #include "Engine/Render/Batcher.h"
 
 #include <GLES3/gl3.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <utility>
 
 namespace Engine {
 namespace {

@@ -13,8 +13,8 @@ namespace Engine {
 
 /// A rectangle of a texture on the graphics side.
 struct TextureRegion {
-    unsigned texture = 0;
-    Rect uv{{0, 0}, {1, 1}};
+    unsigned texture = 0;     ///< A GL texture name; 0 is none.
+    Rect uv{{0, 0}, {1, 1}};  ///< A share of the texture's size on each axis, 0 to 1 from its bottom left.
 
     bool operator==(const TextureRegion&) const = default;
 };
@@ -25,14 +25,14 @@ class Batcher {
 public:
     struct Vertex {
         Vector2 position;  ///< In the target's pixels.
-        Vector2 uv;
-        Pixel color;  ///< Premultiplied.
+        Vector2 uv;        ///< A share of the texture's size on each axis, 0 to 1.
+        Pixel color;       ///< Premultiplied.
     };
 
     enum class Stencil { Off, Write, Inside, Outside };
 
     struct State {
-        unsigned texture = 0;
+        unsigned texture = 0;  ///< A GL texture name; 0 is none.
         bool grey = false;
         BlendMode blend = BlendMode::Normal;
         Stencil stencil = Stencil::Off;
@@ -72,18 +72,18 @@ public:
 
 private:
     struct Program {
-        unsigned name;
-        int pixelSize;
-        int coverageRect;
+        unsigned name;     ///< A GL program name.
+        int pixelSize;     ///< A uniform location.
+        int coverageRect;  ///< A uniform location.
     };
 
     /// Quads drawn in one call.
     struct Batch {
         State state;
-        int stencilValue;
+        int stencilValue;  ///< The value that its quads write to the stencil or test it against.
         bool clearsStencil;
-        std::size_t first;
-        std::size_t count = 0;
+        std::size_t first;      ///< The index of its first quad in `_quads`.
+        std::size_t count = 0;  ///< Quads.
         /// Whether any of its quads is coloured; the others are drawn by a program that spares the multiply.
         bool tinted = false;
     };
@@ -98,12 +98,12 @@ private:
     bool _stencilChanged = false;              ///< Since the last batch began.
     bool _clearStencil = false;                ///< Before the next batch.
     std::map<std::string, Program> _programs;  ///< By their switches.
-    unsigned _vertexArray = 0;
+    unsigned _vertexArray = 0;                 ///< A GL name; 0 until the buffers are made.
     std::array<unsigned, 2> _buffers{};
-    Vector2Int _size{0};
+    Vector2Int _size{0};    ///< Pixels of the target.
     int _stencilValue = 0;  ///< Each new stencil takes the next value, which spares clearing the buffer.
-    int _drawCalls = 0;
-    int _quadCount = 0;
+    int _drawCalls = 0;     ///< A count since `Begin`.
+    int _quadCount = 0;     ///< A count since `Begin`.
 };
 
 }  // namespace Engine

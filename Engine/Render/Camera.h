@@ -59,9 +59,9 @@ private:
     float SizeFor(float aspect) const;
 
     std::optional<float> _size;
-    std::uint32_t _cullingMask = ~0u;
+    std::uint32_t _cullingMask = ~0u;  ///< One bit for each layer that it shows.
     Color _backgroundColor{0, 0, 0, 1};
-    Vector2 _shakeOffset{0};
+    Vector2 _shakeOffset{0};  ///< World units.
 };
 
 }  // namespace Engine

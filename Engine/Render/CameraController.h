@@ -14,8 +14,8 @@ public:
     static void Describe(TypeBuilder<ShakePreset>& type);
 
     Vector2 strength{0.15f};  ///< World units at the start; it dies away.
-    float duration = 0.3f;
-    float frequency = 14;  ///< Swings a second.
+    float duration = 0.3f;    ///< Seconds.
+    float frequency = 14;     ///< Swings a second.
 };
 
 /// Has a say in each movement of a `CameraController`.
@@ -66,15 +66,15 @@ protected:
 private:
     struct Target {
         Ref<SceneObject> object;
-        Vector2 influence;
-        Vector2 offset;
-        float duration;
-        float age = 0;
+        Vector2 influence;  ///< A weight on each axis, 0 to 1 or more.
+        Vector2 offset;     ///< World units from the target's position.
+        float duration;     ///< Seconds for the influence to grow to its whole.
+        float age = 0;      ///< Seconds, as given to `Move`.
     };
 
     struct RunningShake {
         std::shared_ptr<ShakePreset> preset;
-        float age = 0;
+        float age = 0;  ///< Game seconds.
     };
 
     Vector2 Goal() const;

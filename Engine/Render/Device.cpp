@@ -1,5 +1,6 @@
 #include "Engine/Render/Device.h"
 
+#include "Engine/Core/Log.h"
 #include "Engine/Core/Screen.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/Geometry.h"

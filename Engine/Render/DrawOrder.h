@@ -25,12 +25,12 @@ private:
     static constexpr int OverlayScope = -2;
 
     struct Key {
-        int scope;
+        int scope;  ///< A scope number, `WorldScope` or `OverlayScope`.
         SortingLayer layer;
-        int order;
-        float nearness;
-        std::uint64_t serial;
-        int member;
+        int order;             ///< The sorting order within the layer.
+        float nearness;        ///< Minus the world z, so that the nearer draws later; 0 when z is not a number.
+        std::uint64_t serial;  ///< The stage's serial of the member.
+        int member;            ///< The member's index on the stage.
 
         auto operator<=>(const Key&) const = default;
     };

@@ -1,6 +1,7 @@
 #include "Engine/Render/Font.h"
 
 #include <SDL_ttf.h>
+#include <fmt/format.h>
 
 #include "Engine/Core/System.h"
 

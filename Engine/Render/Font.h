@@ -15,14 +15,14 @@ namespace Engine {
 class Font {
 public:
     struct Glyph {
-        float advance = 0;
-        Rect box;  ///< Round its ink, from the pen; empty for a space.
+        float advance = 0;  ///< Ems, from pen to pen.
+        Rect box;           ///< Ems round its ink, from the pen; empty for a space.
     };
 
     /// A white glyph, and the box that the picture covers.
     struct GlyphPicture {
         Texture2D picture;
-        Rect box;
+        Rect box;  ///< Ems from the pen.
     };
 
     Font();

@@ -1,6 +1,9 @@
 #include "Engine/Render/GlContext.h"
 
 #include <SDL.h>
+#include <fmt/format.h>
+
+#include <stdexcept>
 
 namespace Engine {
 namespace {

@@ -1,6 +1,7 @@
 #include "Engine/Render/GpuTexture.h"
 
 #include <GLES3/gl3.h>
+#include <fmt/format.h>
 
 namespace Engine {
 

@@ -22,8 +22,8 @@ public:
     void Write(Texture2D picture, Vector2Int corner = {0, 0}, int level = 0);
 
 private:
-    unsigned _name = 0;
-    Vector2Int _size;
+    unsigned _name = 0;  ///< A GL texture name; 0 is none.
+    Vector2Int _size;    ///< Pixels.
 };
 
 /// Somewhere other than the window to draw to, with a stencil for masks.
@@ -38,8 +38,8 @@ public:
 
 private:
     GpuTexture _color;
-    unsigned _stencil = 0;
-    unsigned _framebuffer = 0;
+    unsigned _stencil = 0;      ///< A GL renderbuffer name.
+    unsigned _framebuffer = 0;  ///< A GL framebuffer name.
 };
 
 }  // namespace Engine

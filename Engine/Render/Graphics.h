@@ -7,10 +7,10 @@
 namespace Engine::Graphics {
 
 struct FrameStats {
-    int drawCalls = 0;
-    int quads = 0;
-    int rasterized = 0;            ///< Sprites and glyphs that were not in the cache.
-    std::size_t textureBytes = 0;  ///< All that the cache holds.
+    int drawCalls = 0;             ///< A count for the frame.
+    int quads = 0;                 ///< A count for the frame.
+    int rasterized = 0;            ///< A count for the frame: sprites and glyphs that were not in the cache.
+    std::size_t textureBytes = 0;  ///< Bytes: all that the cache holds.
 };
 
 /// Draws every camera and then the overlays, at the screen's size.

@@ -1,5 +1,7 @@
 #include "Engine/Render/OutlineTracer.h"
 
+#include <algorithm>
+
 namespace Engine {
 namespace {
 

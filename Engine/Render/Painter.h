@@ -68,11 +68,11 @@ private:
 
     Batcher& _batcher;
     TextureCache& _textures;
-    Vector2 _viewOrigin;
-    Vector2 _pixelsPerUnit;
-    Vector2 _origin{0};  ///< With the two axes: the local space in the target's pixels.
-    Vector2 _xAxis{1, 0};
-    Vector2 _yAxis{0, 1};
+    Vector2 _viewOrigin;     ///< World units: the view's bottom left.
+    Vector2 _pixelsPerUnit;  ///< The target's pixels for each world unit, on each axis.
+    Vector2 _origin{0};      ///< With the two axes: the local space in the target's pixels.
+    Vector2 _xAxis{1, 0};    ///< The target's pixels for one local unit along the local x.
+    Vector2 _yAxis{0, 1};    ///< The target's pixels for one local unit along the local y.
     Material _material;
     std::vector<Rect> _clips;  ///< In the target's pixels; the first is the whole target.
 };

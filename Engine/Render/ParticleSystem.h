@@ -14,8 +14,8 @@ namespace Engine {
 
 /// A number picked anew for each particle. In JSON, [least, greatest] or just a number.
 struct FloatRange {
-    float min = 0;
-    float max = 0;
+    float min = 0;  ///< In the units of the field that it stands for.
+    float max = 0;  ///< In the units of the field that it stands for.
 };
 
 template <>
@@ -61,22 +61,22 @@ private:
     std::vector<std::shared_ptr<Sprite>> _sprites;  ///< Each particle takes one; without any it is a square.
     bool _playOnEnable = true;
     bool _loop = false;
-    bool _destroyWhenStopped = false;  ///< Destroys its object once it has played to its end.
-    float _duration = 1;               ///< Seconds of emission, or of one loop.
-    int _burst = 0;                    ///< Particles at the start of each loop.
-    float _rate = 0;                   ///< Particles a second.
-    int _maxParticles = 500;
-    Vector2 _area{0};       ///< The size of the box in which they start.
-    float _direction = 90;  ///< Anticlockwise from the right.
-    float _spread = 360;    ///< The width of the fan round that direction.
-    FloatRange _lifetime{1, 1};
-    FloatRange _speed{2, 2};
-    FloatRange _size{0.3f, 0.3f};  ///< The sprite's longer side.
-    FloatRange _rotation;
-    FloatRange _spin;     ///< Degrees a second.
-    FloatRange _flutter;  ///< Tumbles a second, as of falling paper.
-    Vector2 _gravity{0};
-    float _drag = 0;                       ///< The rate at which speed decays, per second.
+    bool _destroyWhenStopped = false;      ///< Destroys its object once it has played to its end.
+    float _duration = 1;                   ///< Seconds of emission, or of one loop.
+    int _burst = 0;                        ///< Particles at the start of each loop.
+    float _rate = 0;                       ///< Particles a second.
+    int _maxParticles = 500;               ///< A count alive at once.
+    Vector2 _area{0};                      ///< Local units: the size of the box in which they start.
+    float _direction = 90;                 ///< Degrees, counter-clockwise from the right.
+    float _spread = 360;                   ///< Degrees: the width of the fan round that direction.
+    FloatRange _lifetime{1, 1};            ///< Seconds.
+    FloatRange _speed{2, 2};               ///< Local units a second.
+    FloatRange _size{0.3f, 0.3f};          ///< Local units along the sprite's longer side.
+    FloatRange _rotation;                  ///< Degrees, counter-clockwise: the start.
+    FloatRange _spin;                      ///< Degrees a second, counter-clockwise.
+    FloatRange _flutter;                   ///< Tumbles a second, as of falling paper.
+    Vector2 _gravity{0};                   ///< Local units a second squared.
+    float _drag = 0;                       ///< The rate at which speed decays, a second.
     bool _alignToVelocity = false;         ///< Turns the sprite's top the way it flies.
     bool _worldSpace = false;              ///< Particles stay behind when the object moves.
     std::vector<float> _sizeOverLifetime;  ///< Factors, evenly spaced over the life.
@@ -84,16 +84,16 @@ private:
     std::optional<ParticleColor> _colorOverLifetime;  ///< Multiplies the start colour.
 
     struct Particle {
-        Vector2 origin;  ///< Where the object was in the world at its birth.
-        Vector2 position;
-        Vector2 velocity;
-        float age;
-        float lifetime;
-        float size;
-        float rotation;
-        float spin;
-        float flutter;
-        float chance;  ///< 0..1; picks its sprite and its colour over the lifetime.
+        Vector2 origin;    ///< World units: where the object was at its birth.
+        Vector2 position;  ///< Local units, from the emitter or from its origin.
+        Vector2 velocity;  ///< Local units a second.
+        float age;         ///< Game seconds since its birth.
+        float lifetime;    ///< Seconds.
+        float size;        ///< Local units along the sprite's longer side.
+        float rotation;    ///< Degrees, counter-clockwise.
+        float spin;        ///< Degrees a second.
+        float flutter;     ///< Tumbles a second.
+        float chance;      ///< A share, 0 to 1; picks its sprite and its colour over the lifetime.
         Color color;
     };
 
@@ -112,7 +112,7 @@ private:
     bool _emitting = false;
     bool _running = false;  ///< From `Play` until the end has been reported.
     bool _burstDue = false;
-    float _time = 0;
+    float _time = 0;  ///< Game seconds into the emission or the loop.
     float _owed = 0;  ///< The fraction of a particle that the rate has not yet paid out.
 };
 

@@ -41,7 +41,7 @@ public:
     std::optional<Rect> TakeChanges() const { return std::exchange(_changed, std::nullopt); }
 
 private:
-    std::uint64_t _id = NewPictureId();
+    std::uint64_t _id = NewPictureId();  ///< Never the same for two pictures.
     Texture2D _picture;
     mutable std::optional<Rect> _changed;
 };

@@ -1,5 +1,7 @@
 #include "Engine/Render/Sortable.h"
 
+#include <fmt/format.h>
+
 #include "Engine/Core/System.h"
 #include "Engine/Render/Stage.h"
 

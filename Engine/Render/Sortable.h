@@ -32,9 +32,9 @@ private:
     friend class Stage;
 
     SortingLayer _sortingLayer = SortingLayer::Default;
-    int _order = 0;
+    int _order = 0;             ///< Within its sorting layer; the higher draws later.
     std::uint64_t _serial = 0;  ///< Given when first enabled.
-    int _stageIndex = -1;
+    int _stageIndex = -1;       ///< Its index among the stage's members; -1 when on none.
 };
 
 /// Sorts the renderers on and below its object among themselves, and all of them as one among the rest. Masks within

@@ -1,5 +1,7 @@
 #include "Engine/Render/Sprite.h"
 
+#include <fmt/format.h>
+
 #include "Engine/Content/Json.h"
 #include "Engine/Render/OutlineTracer.h"
 #include "Engine/Render/PictureId.h"

@@ -21,10 +21,10 @@ class Sprite : public Asset {
 public:
     /// The parts at the edges that slicing does not stretch, in the sprite's pixels.
     struct Margins {
-        float left = 0;
-        float bottom = 0;
-        float right = 0;
-        float top = 0;
+        float left = 0;    ///< The sprite's pixels.
+        float bottom = 0;  ///< The sprite's pixels.
+        float right = 0;   ///< The sprite's pixels.
+        float top = 0;     ///< The sprite's pixels.
     };
 
     static void Describe(TypeBuilder<Sprite>& type) { type.Base<Asset>(); }
@@ -66,12 +66,12 @@ public:
     std::uint64_t Id() const { return _id; }
 
 private:
-    std::uint64_t _id;
+    std::uint64_t _id;  ///< Never the same for two sprites.
     std::shared_ptr<const SvgDocument> _svg;
     std::optional<Texture2D> _texture;
-    Vector2 _pixelSize{0};
-    Vector2 _pivot{0.5f};
-    float _pixelsPerUnit = Screen::PixelsPerUnit;
+    Vector2 _pixelSize{0};                         ///< The picture's own pixels.
+    Vector2 _pivot{0.5f};                          ///< A share of the size on each axis, 0 to 1 from the bottom left.
+    float _pixelsPerUnit = Screen::PixelsPerUnit;  ///< The picture's pixels for each world unit.
     Margins _border;
     mutable std::optional<std::vector<std::vector<Vector2>>> _outline;
 };

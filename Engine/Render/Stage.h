@@ -30,7 +30,7 @@ public:
 
 private:
     std::vector<Member> _members;
-    std::uint64_t _lastSerial = 0;
+    std::uint64_t _lastSerial = 0;  ///< The last serial given.
 };
 
 }  // namespace Engine

@@ -1,7 +1,9 @@
 #include "Engine/Render/SvgDocument.h"
 
 #include <SDL_image.h>
+#include <fmt/format.h>
 
+#include <algorithm>
 #include <atomic>
 #include <future>
 #include <sstream>

@@ -29,9 +29,9 @@ private:
     std::optional<std::string_view> Attribute(std::string_view name) const;
 
     std::string _text;
-    std::size_t _rootStart;
-    std::size_t _rootEnd;  ///< Just after the root's last attribute.
-    Vector2 _size{0};
+    std::size_t _rootStart;       ///< The offset of the root's tag in `_text`.
+    std::size_t _rootEnd;         ///< An offset in `_text`: just after the root's last attribute.
+    Vector2 _size{0};             ///< The document's own pixels, from its width and height.
     std::vector<float> _viewBox;  ///< Left, top, width, height.
 };
 

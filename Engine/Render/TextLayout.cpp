@@ -1,5 +1,6 @@
 #include "Engine/Render/TextLayout.h"
 
+#include <algorithm>
 #include <bit>
 #include <limits>
 

@@ -14,14 +14,14 @@ enum class VerticalAlignment { Top, Middle, Bottom };
 
 /// How a text is set. Lengths are in the units of the box that it is laid out in.
 struct TextStyle {
-    float fontSize = 48;
+    float fontSize = 48;               ///< The box's units.
     std::optional<float> minFontSize;  ///< When set, the text shrinks as far as this to fit its box.
     TextAlignment alignment = TextAlignment::Center;
     VerticalAlignment verticalAlignment = VerticalAlignment::Middle;
-    bool wrap = true;      ///< At spaces; within a word only when that is wider than the box.
-    bool richText = true;  ///< Obeys <color=#rrggbb>, <color=red> and </color>; other tags show as they are.
-    float lineSpacing = 1;
-    float outlineWidth = 0;  ///< How far the outline reaches beyond the letters.
+    bool wrap = true;        ///< At spaces; within a word only when that is wider than the box.
+    bool richText = true;    ///< Obeys <color=#rrggbb>, <color=red> and </color>; other tags show as they are.
+    float lineSpacing = 1;   ///< A factor on the font's line height.
+    float outlineWidth = 0;  ///< The box's units that the outline reaches beyond the letters.
     Color outlineColor{0, 0, 0, 1};
 
     bool operator==(const TextStyle&) const = default;
@@ -31,7 +31,7 @@ struct TextStyle {
 struct GlyphQuad {
     char32_t character = 0;
     std::array<Vector2, 4> corners;  ///< Bottom left, top left, top right, bottom right.
-    float baseline = 0;              ///< The y of its line.
+    float baseline = 0;              ///< The box's units: the y of its line.
     std::optional<Color> color;      ///< From a colour tag.
 };
 
@@ -41,10 +41,10 @@ struct TextLayout {
     static TextLayout Of(std::string_view text, const TextStyle& style, Rect box);
 
     std::vector<GlyphQuad> glyphs;
-    TextStyle style;  ///< With the font size that was used.
-    Vector2 size{0};  ///< The widest line, and the height of all lines.
-    int lineCount = 0;
-    Vector2 end{0};  ///< On the baseline after the last character: where a caret goes.
+    TextStyle style;    ///< With the font size that was used.
+    Vector2 size{0};    ///< The box's units: the widest line, and the height of all lines.
+    int lineCount = 0;  ///< A count.
+    Vector2 end{0};     ///< The box's units, on the baseline after the last character: where a caret goes.
 };
 
 }  // namespace Engine

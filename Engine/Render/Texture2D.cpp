@@ -1,7 +1,9 @@
 #include "Engine/Render/Texture2D.h"
 
 #include <SDL_image.h>
+#include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <fstream>

@@ -13,10 +13,10 @@ struct SDL_Surface;
 namespace Engine {
 
 struct Pixel {
-    std::uint8_t r = 0;
-    std::uint8_t g = 0;
-    std::uint8_t b = 0;
-    std::uint8_t a = 0;
+    std::uint8_t r = 0;  ///< 0 to 255.
+    std::uint8_t g = 0;  ///< 0 to 255.
+    std::uint8_t b = 0;  ///< 0 to 255.
+    std::uint8_t a = 0;  ///< 0 to 255; 0 is clear.
 
     static Pixel From(Color color);
     Color ToColor() const { return Color{1.0f * r, 1.0f * g, 1.0f * b, 1.0f * a} * (1.0f / 255); }
@@ -72,7 +72,7 @@ private:
     std::size_t IndexOf(int x, int y) const;
     Texture2D Halved() const;
 
-    Vector2Int _size{0};
+    Vector2Int _size{0};  ///< Pixels.
     std::vector<Pixel> _pixels;
     std::vector<Texture2D> _mipMaps;
 };

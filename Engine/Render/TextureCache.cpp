@@ -1,5 +1,6 @@
 #include "Engine/Render/TextureCache.h"
 
+#include <algorithm>
 #include <bit>
 
 #include "Engine/Core/Time.h"

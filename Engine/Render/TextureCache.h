@@ -49,9 +49,9 @@ private:
     /// One texture: an atlas page filled shelf by shelf, or a single picture.
     struct Page {
         struct Shelf {
-            int y;
-            int height;
-            int filled = 0;
+            int y;           ///< Pixels from the page's bottom.
+            int height;      ///< Pixels.
+            int filled = 0;  ///< Pixels from the left that are taken.
         };
 
         Page(Vector2Int size, bool isAtlas, int levels = 1) : texture(size, levels), atlas(isAtlas) {}
@@ -60,14 +60,14 @@ private:
         GpuTexture texture;
         bool atlas;
         std::vector<Shelf> shelves;
-        std::int64_t firstFrame = 0;  ///< When an atlas was last empty.
-        std::int64_t lastFrame = 0;
-        double lastTime = 0;
+        std::int64_t firstFrame = 0;  ///< The frame in which an atlas was last empty.
+        std::int64_t lastFrame = 0;   ///< The frame in which it was last drawn from.
+        double lastTime = 0;          ///< Unscaled seconds since the start, when it was last drawn from.
     };
 
     struct Key {
         std::uint64_t picture;  ///< Its id; 0 for a glyph.
-        std::uint64_t variant;
+        std::uint64_t variant;  ///< The raster scale's bits for a sprite; the character, size and outline for a glyph.
 
         bool operator==(const Key&) const = default;
     };
@@ -78,9 +78,9 @@ private:
 
     struct Entry {
         Page* page;
-        Rect uv;
-        Rect box;  ///< A glyph's.
-        std::int64_t lastFrame = 0;
+        Rect uv;                     ///< A share of the page's size on each axis, 0 to 1.
+        Rect box;                    ///< A glyph's, in ems from the pen.
+        std::int64_t lastFrame = 0;  ///< The frame in which it was last drawn.
     };
 
     Entry* Find(Key key);
@@ -96,10 +96,10 @@ private:
     std::unordered_map<Key, Entry, KeyHash> _entries;
     std::unordered_map<Key, std::future<Texture2D>, KeyHash> _prepared;  ///< Until the next frame ends.
     bool _preparing = false;
-    float _screenScale = 1;  ///< Screen pixels for each pixel of the design screen.
-    std::int64_t _frame = 0;
-    double _time = 0;
-    int _rasterized = 0;
+    float _screenScale = 1;   ///< Screen pixels for each pixel of the design screen.
+    std::int64_t _frame = 0;  ///< A count of the frames begun.
+    double _time = 0;         ///< Unscaled seconds since the start, at the frame's beginning.
+    int _rasterized = 0;      ///< A count for this frame.
 };
 
 }  // namespace Engine

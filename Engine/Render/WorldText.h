@@ -28,11 +28,11 @@ private:
 
     std::string _text;
     Color _color;
-    float _fontSize = 64;
+    float _fontSize = 64;  ///< Pixels of the design screen.
     TextAlignment _alignment = TextAlignment::Center;
-    float _outlineWidth = 0;
+    float _outlineWidth = 0;  ///< Pixels of the design screen.
     Color _outlineColor{0, 0, 0, 1};
-    float _width = 0;
+    float _width = 0;  ///< Pixels of the design screen at which it wraps; 0 never wraps.
     mutable std::optional<TextLayout> _layout;
 };
 

@@ -201,21 +201,21 @@ private:
 
     std::string _name;
     std::string _tag;
-    int _layer = 0;
+    int _layer = 0;  ///< Below `LayerCount`; a camera shows it where its culling mask has this bit.
     bool _activeSelf = true;
     bool _active = false;
     bool _isSceneRoot = false;
     bool _keptAcrossScenes = false;
     mutable bool _transformStale = true;
-    mutable std::uint32_t _transformVersion = 0;
+    mutable std::uint32_t _transformVersion = 0;  ///< Goes up each time its transform changes.
 
     SceneObject* _parent = nullptr;
     std::vector<std::shared_ptr<SceneObject>> _children;
     std::vector<std::shared_ptr<Component>> _components;
 
-    Vector3 _localPosition{0};
+    Vector3 _localPosition{0};  ///< The parent's units.
     Quaternion _localRotation{1, 0, 0, 0};
-    Vector3 _localScale{1};
+    Vector3 _localScale{1};  ///< A factor on each axis.
     mutable Matrix4 _localToWorld{1};
 };
 

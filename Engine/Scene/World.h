@@ -55,7 +55,7 @@ private:
     /// An enabled component, and the per-frame hooks that it leaves empty.
     struct Running {
         Component* component;
-        std::uint8_t skippedHooks = 0;
+        std::uint8_t skippedHooks = 0;  ///< The `FrameHook` bits of the hooks that it leaves empty.
     };
 
     void ReplaceScene(const std::string& name);

@@ -23,7 +23,7 @@ struct TrackEntry {
     const KeyedAnimation& animation;
     bool loop = false;
     Listener listener;
-    float timeScale = 1;
+    float timeScale = 1;  ///< A factor on the time that it is given.
     float trackTime = 0;  ///< Seconds. It runs on past the end, where an animation that does not loop holds its pose.
 };
 
@@ -47,7 +47,7 @@ public:
 private:
     struct Track {
         std::shared_ptr<TrackEntry> entry;
-        int completions = 0;
+        int completions = 0;  ///< A count of whole plays reported so far.
     };
 
     void Pose();
@@ -55,7 +55,7 @@ private:
     Skeleton& _skeleton;
     std::map<int, Track> _tracks;
     std::vector<BonePose> _mixingFrom;
-    float _mixTimeLeft = 0;
+    float _mixTimeLeft = 0;  ///< Seconds left of the blend from the previous pose.
 };
 
 }  // namespace Engine

@@ -15,7 +15,7 @@ namespace Engine {
 struct Atlas {
     struct Region {
         std::string name;
-        std::size_t page;
+        std::size_t page;  ///< An index into the pages.
     };
 
     /// Null when no region has that name.

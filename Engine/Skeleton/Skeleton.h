@@ -44,7 +44,7 @@ private:
     std::vector<BonePose> _pose;
     std::vector<const std::string*> _attachments;  ///< By slot, pointing into the data.
     Skin _skin;
-    float _scaleX = 1;
+    float _scaleX = 1;  ///< A factor on the x of the whole skeleton; -1 mirrors it.
 };
 
 }  // namespace Engine

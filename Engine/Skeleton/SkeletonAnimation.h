@@ -40,7 +40,7 @@ protected:
 private:
     struct Seat {
         Ref<SceneObject> rider;
-        std::size_t bone;
+        std::size_t bone;  ///< An index into the skeleton's bones.
         Vector3 position;  ///< In the bone's space.
         float rotation;    ///< Degrees more than the bone's.
     };

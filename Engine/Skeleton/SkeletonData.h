@@ -14,9 +14,9 @@ namespace Engine {
 
 /// A bone's placement in its parent.
 struct BonePose {
-    Vector2 position{0};
-    float rotation = 0;  ///< Degrees.
-    Vector2 scale{1};
+    Vector2 position{0};  ///< The parent's units.
+    float rotation = 0;   ///< Degrees.
+    Vector2 scale{1};     ///< A factor on each axis.
 };
 
 /// Pictures for attachment names.
@@ -33,12 +33,12 @@ struct KeyedAnimation {
     enum class Channel { Move, Rotate, Scale };
 
     struct BoneKey {
-        float time;
-        Vector2 value;  ///< An angle is in x.
+        float time;     ///< Seconds into the animation.
+        Vector2 value;  ///< As its channel: the parent's units, degrees in x, or factors.
         Ease ease;      ///< Of the way from the key before.
     };
     struct BoneTimeline {
-        std::size_t bone;
+        std::size_t bone;  ///< An index into the bones.
         Channel channel;
         std::vector<BoneKey> keys;  ///< In order, the first at time 0.
 
@@ -46,16 +46,16 @@ struct KeyedAnimation {
     };
 
     struct SlotKey {
-        float time;
+        float time;  ///< Seconds into the animation.
         std::string attachment;
     };
     struct SlotTimeline {
-        std::size_t slot;
+        std::size_t slot;           ///< An index into the slots.
         std::vector<SlotKey> keys;  ///< In order.
     };
 
     std::string name;
-    float duration = 0;
+    float duration = 0;  ///< Seconds.
     std::vector<BoneTimeline> bones;
     std::vector<SlotTimeline> slots;
 };
@@ -98,7 +98,7 @@ public:
 
     struct Slot {
         std::string name;
-        std::size_t bone;
+        std::size_t bone;  ///< An index into the bones.
         std::string attachment;
     };
 
@@ -140,7 +140,7 @@ private:
     Skin _defaultSkin;
     std::vector<Skin> _skins;
     std::vector<KeyedAnimation> _animations;
-    float _mixDuration = 0;
+    float _mixDuration = 0;  ///< Seconds that the bones take to pass from one animation into the next.
 };
 
 }  // namespace Engine

@@ -38,7 +38,7 @@ private:
         PixelLayer layer;
         std::vector<bool> counts;  ///< For each pixel, whether the sprite shows there.
         std::int64_t whole = 0;    ///< The sum of the counted pixels' alphas when untouched.
-        std::int64_t left = 0;
+        std::int64_t left = 0;     ///< The sum of the counted pixels' alphas, each 0 to 255, that still cover.
     };
 
     void Reset(bool covered);

@@ -1,5 +1,7 @@
 #include "Engine/Surface/Surface.h"
 
+#include <fmt/format.h>
+
 #include "Engine/Input/Input.h"
 
 namespace Engine {

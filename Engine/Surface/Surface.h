@@ -73,7 +73,7 @@ private:
     Tip _tip;
     std::vector<Vector2> _dabs;
     std::optional<Vector2> _lastDab;  ///< In the layer's pixels.
-    Vector2 _lastPointer{0};
+    Vector2 _lastPointer{0};          ///< Screen pixels from the bottom left.
     bool _brushedThisFrame = false;
 };
 

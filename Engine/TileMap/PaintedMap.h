@@ -61,8 +61,8 @@ private:
 
     std::string _name;
     std::string _tileset;
-    Vector2Int _min{0};
-    Vector2Int _max;
+    Vector2Int _min{0};  ///< Cells: the painted bounds' least corner.
+    Vector2Int _max;     ///< Cells: the greatest corner, included; below `_min` when nothing is painted.
     bool _autoShrink = false;
     std::map<std::pair<int, int>, std::uint32_t> _cells;
 };

@@ -67,7 +67,7 @@ public:
 private:
     static constexpr std::size_t Chunk = std::size_t{1} << 16;
 
-    std::uint64_t _limit;
+    std::uint64_t _limit;  ///< Bytes.
     std::string _bytes;
 };
 

@@ -43,8 +43,8 @@ public:
 
     std::vector<Ref<const Object>> owners;
     Ease ease = Ease::Unset;
-    float delay = 0;
-    int loops = 1;
+    float delay = 0;  ///< Seconds of its driver's time before it starts.
+    int loops = 1;    ///< A count; `Tween::Forever` is -1.
     Driver driver = Driver::ScaledTime;
     bool paused = false;
     std::function<void()> onComplete;
@@ -54,7 +54,7 @@ protected:
     virtual void Unshow() { Show(0); }
     virtual void OnEnded(Status) {}
 
-    double _duration;  ///< Of one loop.
+    double _duration;  ///< Seconds, of one loop.
 
 private:
     void ShowLoop(int loop, float time);
@@ -62,8 +62,8 @@ private:
 
     Ease _defaultEase;
     Status _status = Status::Active;
-    double _time = 0;
-    int _loop = 0;
+    double _time = 0;  ///< Seconds of its driver's time since its launch.
+    int _loop = 0;     ///< The loop being shown, from 0.
     bool _entered = false;
     bool _atEnd = false;
     std::optional<TaskSource<bool>> _ending;
@@ -97,7 +97,7 @@ public:
 
 private:
     struct Step {
-        double start;
+        double start;  ///< Seconds into the sequence.
         std::shared_ptr<TweenState> tween;
     };
 
@@ -106,8 +106,8 @@ private:
     void OnEnded(Status status) override;
 
     std::vector<Step> _steps;
-    double _lastStart = 0;
-    float _shownProgress = 0;
+    double _lastStart = 0;     ///< Seconds into the sequence at which the next appended step starts.
+    float _shownProgress = 0;  ///< A share, 0 to 1, as last shown.
 };
 
 }  // namespace Engine

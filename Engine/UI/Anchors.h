@@ -16,8 +16,8 @@ Vector2 ToFraction(Alignment alignment);
 /// In JSON: an `Alignment`; "Stretch"; a bar along an edge or through the middle ("StretchTop", "StretchBottom",
 /// "StretchLeft", "StretchRight", "StretchWidth", "StretchHeight"); a point [x, y]; or {"min": [..], "max": [..]}.
 struct Anchors {
-    Vector2 min{0.5f};
-    Vector2 max{0.5f};
+    Vector2 min{0.5f};  ///< Shares of the parent's size, 0 to 1 from its bottom left.
+    Vector2 max{0.5f};  ///< Shares of the parent's size, 0 to 1 from its bottom left.
 };
 
 template <>
@@ -31,10 +31,10 @@ struct Insets {
     Rect Shrink(const Rect& rect) const { return {rect.min + Vector2(left, bottom), rect.max - Vector2(right, top)}; }
     Vector2 Total() const { return {left + right, top + bottom}; }
 
-    float left = 0;
-    float top = 0;
-    float right = 0;
-    float bottom = 0;
+    float left = 0;    ///< Canvas units.
+    float top = 0;     ///< Canvas units.
+    float right = 0;   ///< Canvas units.
+    float bottom = 0;  ///< Canvas units.
 };
 
 template <>

@@ -1,5 +1,7 @@
 #include "Engine/UI/Animator.h"
 
+#include <fmt/format.h>
+
 #include "Engine/Core/Time.h"
 #include "Engine/UI/CanvasGroup.h"
 
@@ -30,10 +32,10 @@ void AnimationTrack::Describe(TypeBuilder<AnimationTrack>& type) {
         .Field("smooth", &AnimationTrack::smooth);
 }
 
-void AnimationState::Describe(TypeBuilder<AnimationState>& type) {
-    type.Field("duration", &AnimationState::duration)
-        .Field("loop", &AnimationState::loop)
-        .Field("tracks", &AnimationState::tracks);
+void AnimatorState::Describe(TypeBuilder<AnimatorState>& type) {
+    type.Field("duration", &AnimatorState::duration)
+        .Field("loop", &AnimatorState::loop)
+        .Field("tracks", &AnimatorState::tracks);
 }
 
 void AnimatorController::Describe(TypeBuilder<AnimatorController>& type) {
@@ -75,7 +77,7 @@ void Animator::Play(std::string_view state) {
     if (!HasState(state)) {
         throw std::invalid_argument(fmt::format("The animator of {} has no state \"{}\"", Owner().Name(), state));
     }
-    const AnimationState& found = _controller->states.find(state)->second;
+    const AnimatorState& found = _controller->states.find(state)->second;
     std::vector<Binding> bindings;
     for (const AnimationTrack& track : found.tracks) {
         SceneObject* target = Owner().Find(track.target);

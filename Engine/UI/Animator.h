@@ -23,10 +23,11 @@ struct AnimationTrack {
     bool smooth = true;         ///< Eases in and out of every value. Off for a steady spin.
 };
 
-struct AnimationState {
-    static void Describe(TypeBuilder<AnimationState>& type);
+/// One named state of an `AnimatorController`: what its tracks do over how long.
+struct AnimatorState {
+    static void Describe(TypeBuilder<AnimatorState>& type);
 
-    float duration = 0.25f;
+    float duration = 0.25f;  ///< Game seconds.
     bool loop = false;
     std::vector<AnimationTrack> tracks;
 };
@@ -41,7 +42,7 @@ public:
     static void Describe(TypeBuilder<AnimatorController>& type);
 
     std::string initial;  ///< Played whenever the animator is enabled; may be empty.
-    std::map<std::string, AnimationState, std::less<>> states;
+    std::map<std::string, AnimatorState, std::less<>> states;
 
 private:
     void Check() const;
@@ -69,7 +70,7 @@ private:
     struct Binding {
         const AnimationTrack* track;
         Ref<SceneObject> target;
-        float start;
+        float start;  ///< The target's value when the state began, in the track's units.
     };
 
     void PlayInitial();
@@ -79,10 +80,10 @@ private:
 
     std::shared_ptr<AnimatorController> _controller;
     std::string _stateName;
-    const AnimationState* _state = nullptr;
+    const AnimatorState* _state = nullptr;
     std::vector<Binding> _bindings;
     std::map<std::string, Vector2> _offsets;  ///< How far each target has been shifted, by path.
-    float _time = 0;
+    float _time = 0;                          ///< Game seconds into the state.
 };
 
 }  // namespace Engine

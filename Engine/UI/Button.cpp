@@ -1,5 +1,6 @@
 #include "Engine/UI/Button.h"
 
+#include "Engine/Core/Log.h"
 #include "Engine/Core/Time.h"
 #include "Engine/UI/Animator.h"
 #include "Engine/UI/CanvasGroup.h"

@@ -65,7 +65,7 @@ private:
     Listeners<> _listeners;
     bool _pressed = false;
     bool _hovered = false;
-    double _letGoTime = -1;  ///< Unscaled.
+    double _letGoTime = -1;  ///< Unscaled seconds since the start; -1 before the first.
 };
 
 }  // namespace Engine

@@ -35,7 +35,7 @@ protected:
 private:
     Canvas* Outer() const;
 
-    int _order = 0;
+    int _order = 0;  ///< Among canvases; the higher draws later.
     bool _behindWorld = false;
 };
 

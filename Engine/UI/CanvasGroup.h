@@ -26,7 +26,7 @@ public:
     void SetCatchesPointer(bool catches) { _catchesPointer = catches; }
 
 private:
-    float _alpha = 1;
+    float _alpha = 1;  ///< 0 to 1; multiplies those of the groups above.
     bool _interactable = true;
     bool _catchesPointer = true;
 };

@@ -32,8 +32,8 @@ private:
     void Apply() const;
 
     Mode _mode = Mode::Fit;
-    Vector2 _referenceResolution = Screen::DesignSize;
-    float _match = 0;
+    Vector2 _referenceResolution = Screen::DesignSize;  ///< Canvas units that the screen is fitted to.
+    float _match = 0;                                   ///< 0 to 1: 0 matches the width, 1 the height.
 };
 
 }  // namespace Engine

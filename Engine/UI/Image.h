@@ -44,8 +44,8 @@ private:
 
     std::shared_ptr<Sprite> _sprite;
     Mode _mode = Mode::Stretch;
-    float _borderScale = 1;  ///< Also the scale of tiles.
-    float _fillAmount = 1;
+    float _borderScale = 1;  ///< A factor on the sprite's border; also the scale of tiles.
+    float _fillAmount = 1;   ///< A share, 0 to 1.
     Alignment _fillFrom = Alignment::Left;
 };
 

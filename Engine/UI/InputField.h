@@ -33,7 +33,7 @@ private:
     Ref<Text> _label;
     Ref<SceneObject> _placeholder;  ///< Shown while it is empty and not in use. Optional.
     std::string _text;
-    int _characterLimit = 200;
+    int _characterLimit = 200;  ///< Characters.
     bool _focused = false;
     bool _justPressed = false;
 };

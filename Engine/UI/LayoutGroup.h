@@ -26,7 +26,7 @@ public:
 private:
     std::optional<float> _preferredWidth;
     std::optional<float> _preferredHeight;
-    float _flexible = 0;
+    float _flexible = 0;  ///< A weight in the sharing of the spare room; 0 takes none.
     bool _ignored = false;
 };
 
@@ -49,9 +49,9 @@ public:
 protected:
     struct Item {
         RectTransform* rect;
-        Vector2 size;
-        float flexible;
-        Vector2 offset{0};  ///< Of its top left corner from that of the content, with y down.
+        Vector2 size;       ///< Canvas units.
+        float flexible;     ///< A weight in the sharing of the spare room.
+        Vector2 offset{0};  ///< Canvas units, of its top left corner from that of the content, with y down.
     };
 
     /// Sets the items' offsets, and their sizes where it decides them, and answers the size of all together.
@@ -88,8 +88,8 @@ protected:
     Vector2 Arrange(std::span<Item> items, Vector2 room) const override;
 
 private:
-    int _axis;
-    float _spacing = 0;
+    int _axis;           ///< 0 lays out along x, 1 along y.
+    float _spacing = 0;  ///< Canvas units.
     bool _expand = false;
 };
 
@@ -112,9 +112,9 @@ protected:
     Vector2 Arrange(std::span<Item> items, Vector2 room) const override;
 
 private:
-    Vector2 _cellSize{100};
-    Vector2 _spacing{0};
-    int _columns = 0;
+    Vector2 _cellSize{100};  ///< Canvas units.
+    Vector2 _spacing{0};     ///< Canvas units.
+    int _columns = 0;        ///< A count; 0 fits as many as there is room for.
 };
 
 }  // namespace Engine

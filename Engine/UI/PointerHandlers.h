@@ -6,9 +6,9 @@ namespace Engine {
 
 struct PointerEvent {
     Vector2 position{0};       ///< Screen pixels from the bottom left.
-    Vector2 delta{0};          ///< The movement since this pointer's previous event.
-    Vector2 pressPosition{0};  ///< Where its latest press began.
-    int finger = 0;
+    Vector2 delta{0};          ///< Screen pixels since this pointer's previous event.
+    Vector2 pressPosition{0};  ///< Screen pixels: where its latest press began.
+    int finger = 0;            ///< The finger's number.
 };
 
 /// The root of the UI's pointer interfaces. A rectangle on a canvas catches the pointer when an enabled component of

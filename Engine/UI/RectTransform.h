@@ -81,8 +81,8 @@ private:
     std::optional<Vector2> _pivot;
     std::optional<Vector2> _sizeDelta;
     Insets _margin;
-    Vector2 _anchorPoint{0};  ///< The part of the object's local position that is due to the anchors.
-    Rect _rect;
+    Vector2 _anchorPoint{0};  ///< Canvas units: the part of the object's local position that is due to the anchors.
+    Rect _rect;               ///< Canvas units, in the object's own space.
     bool _placed = false;
     const SceneObject* _parent = nullptr;  ///< The one it was placed in; only compared.
 };

@@ -51,9 +51,9 @@ private:
     Ref<RectTransform> _content;
     bool _horizontal = false;
     bool _dragging = false;
-    float _grip = 0;      ///< The offset less the finger's place, when the drag began.
-    float _velocity = 0;  ///< Units a second.
-    float _lastOffset = 0;
+    float _grip = 0;        ///< The content's local units: the offset less the finger's place, when the drag began.
+    float _velocity = 0;    ///< The content's local units a second.
+    float _lastOffset = 0;  ///< The content's local units, last frame.
 };
 
 }  // namespace Engine

@@ -47,18 +47,18 @@ private:
     void OnContentChanged();
 
     std::string _text;
-    float _fontSize = 56;
+    float _fontSize = 56;  ///< Canvas units.
     Alignment _alignment = Alignment::Center;
-    float _outlineWidth = 0;
+    float _outlineWidth = 0;  ///< Canvas units.
     Color _outlineColor{0, 0, 0, 1};
-    float _lineSpacing = 1;
+    float _lineSpacing = 1;  ///< A factor on the font's line height.
     bool _wrap = true;
     bool _shrink = true;
     bool _richText = true;
     bool _fitWidth = false;
     bool _fitHeight = false;
     mutable std::optional<TextLayout> _layout;
-    mutable Rect _layoutBox;
+    mutable Rect _layoutBox;  ///< Canvas units: the box that `_layout` was made for.
 };
 
 }  // namespace Engine

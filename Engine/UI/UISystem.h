@@ -38,7 +38,7 @@ private:
 
     std::vector<Canvas*> _canvases;
     std::vector<LayoutGroup*> _groups;
-    Vector2Int _screenSize{0};
+    Vector2Int _screenSize{0};  ///< Pixels, as last seen.
 };
 
 }  // namespace Engine

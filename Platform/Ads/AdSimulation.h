@@ -21,15 +21,15 @@ class AdSimulation : public Engine::System {
 public:
     /// How things go. It may be changed at any time, and is read when a request is made. Times are unscaled seconds.
     struct Script {
-        float startDelay = 0.2f;
+        float startDelay = 0.2f;  ///< Seconds.
         bool startSucceeds = true;
-        float loadDelay = 0.3f;
+        float loadDelay = 0.3f;                ///< Seconds.
         std::optional<std::string> loadError;  ///< While set, there is no fill.
         std::optional<std::string> showError;
-        float showDuration = 1;
+        float showDuration = 1;  ///< Seconds that the ad is on the screen.
         /// From the close of a rewarded ad, so negative for a reward before it. Unset when the viewer skips the ad.
         std::optional<float> rewardTime = -0.1f;
-        float refreshInterval = 30;  ///< Of banners.
+        float refreshInterval = 30;  ///< Seconds, for banners.
         float density = 2;           ///< Pixels per point.
     };
 
@@ -94,7 +94,7 @@ private:
 
     AdSimulation& _simulation;
     Callbacks _callbacks;
-    int _request = 0;
+    int _request = 0;  ///< A count of its requests; answers to an older one are dropped.
     bool _visible;
     bool _holdsUnseenAd = false;
 };

@@ -38,7 +38,7 @@ struct ErrorInfo {
 };
 
 struct AdInfo {
-    double Revenue = 0;
+    double Revenue = 0;  ///< US dollars.
     std::string RevenuePrecision;
     std::string NetworkName;
     std::string AdUnitIdentifier;
@@ -61,10 +61,10 @@ enum class AdViewPosition {
 
 /// In points, from the screen's top left corner.
 struct Layout {
-    float x = 0;
-    float y = 0;
-    float width = 0;
-    float height = 0;
+    float x = 0;       ///< Points.
+    float y = 0;       ///< Points, down.
+    float width = 0;   ///< Points.
+    float height = 0;  ///< Points.
 };
 
 /// The events of all the units of one format. The first argument is the unit's id.

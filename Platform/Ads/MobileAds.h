@@ -75,8 +75,8 @@ struct AdSize {
 
     static AdSize GetCurrentOrientationAnchoredAdaptiveBannerAdSizeWithWidth(int width);
 
-    int width;
-    int height;
+    int width;   ///< Points; `FullWidth` is the screen's.
+    int height;  ///< Points.
 };
 
 enum class AdPosition { Top, Bottom, TopLeft, TopRight, BottomLeft, BottomRight, Center };

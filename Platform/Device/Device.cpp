@@ -5,7 +5,8 @@
 #include <unistd.h>
 
 #include <cstring>
-#include <fstream>
+#include <sstream>
+#include <stdexcept>
 
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Log.h"
@@ -15,9 +16,17 @@ namespace Platform {
 Device::Device() : versionName(PLUMWICK_VERSION_NAME), versionCode(PLUMWICK_VERSION_CODE) {}
 
 std::optional<std::string> Device::AdvertisingId() const {
-    std::ifstream file(Engine::Application::Current().DataPath() / "advertising-id.txt");
-    std::string id;
-    return file >> id ? std::optional(id) : std::nullopt;
+    constexpr std::size_t SizeLimit = 1024;  // An id has 36 characters.
+    try {
+        const auto text =
+            Engine::ReadOutsideFile(Engine::Application::Current().DataPath() / "advertising-id.txt", SizeLimit);
+        std::istringstream words(text.value_or(""));
+        std::string id;
+        return words >> id ? std::optional(id) : std::nullopt;
+    } catch (const std::runtime_error& error) {
+        Engine::Log::Error("The advertising id is not read: {}", error.what());
+        return std::nullopt;
+    }
 }
 
 void Device::OpenUrl(const std::string& url) {

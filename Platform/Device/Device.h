@@ -15,8 +15,8 @@ struct Vibrator {
     static constexpr int DefaultAmplitude = -1;
 
     struct Pulse {
-        std::int64_t milliseconds = 0;
-        std::optional<int> amplitude;  ///< 1..255. Systems older than API level 26 take none.
+        std::int64_t milliseconds = 0;  ///< Milliseconds.
+        std::optional<int> amplitude;   ///< 1..255. Systems older than API level 26 take none.
 
         bool operator==(const Pulse&) const = default;
     };
@@ -29,7 +29,7 @@ struct Vibrator {
 
     bool hasAmplitudeControl = true;
     std::optional<Pulse> lastPulse;
-    std::int64_t pulseCount = 0;
+    std::int64_t pulseCount = 0;  ///< A count since the start.
 };
 
 /// Stands in for the phone and its system services.
@@ -46,8 +46,8 @@ public:
     void OpenUrl(const std::string& url);
 
     std::string versionName;
-    int versionCode;
-    int apiLevel = 34;
+    int versionCode;    ///< The build number, which goes up with each release.
+    int apiLevel = 34;  ///< The system's API level.
     std::optional<Vibrator> vibrator = Vibrator();
     bool isEditor = false;  ///< False in every ordinary run.
 

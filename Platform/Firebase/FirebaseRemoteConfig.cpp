@@ -5,7 +5,6 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "Engine/Content/Asset.h"
 #include "Engine/Content/Json.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Parse.h"
@@ -16,13 +15,10 @@ namespace Platform {
 namespace {
 
 constexpr const char* FileName = "remote_config.json";
-constexpr std::uintmax_t SizeLimit = 1 << 20;
+constexpr std::size_t SizeLimit = 1 << 20;
 
 FirebaseRemoteConfig::Values ReadValues(const std::filesystem::path& file) {
-    if (std::filesystem::file_size(file) > SizeLimit) {
-        throw std::runtime_error(fmt::format("{} is larger than {} bytes", FileName, SizeLimit));
-    }
-    const Json json = ParseJson(AssetFile{FileName, file}.ReadAll(), FileName);
+    const Json json = ParseJson(ReadOutsideFile(file, SizeLimit).value_or(""), FileName);
     const JsonSource source{.kind = JsonSource::Kind::Outside, .file = FileName};
     FirebaseRemoteConfig::Values values;
     JsonReader(json, source).ForEachMember([&](const std::string& key, const JsonReader& member) {

@@ -10,13 +10,13 @@ namespace Zorvane {
 
 struct CellCost {
     bool passable = true;
-    float cost = 0;  ///< Of entering the cell, on top of the step itself.
+    float cost = 0;  ///< Cost units, in which a step is 1: of entering the cell, on top of the step itself.
 };
 
 /// A passable cell and the cost of entering it.
 struct Neighbor {
-    Engine::Vector2Int cell{0};
-    float cost = 0;
+    Engine::Vector2Int cell{0};  ///< Cells.
+    float cost = 0;              ///< Cost units, in which a step is 1.
 };
 
 /// A cell's neighbours, in order: the few of the grid held in place, or a longer list held by the matrix.
@@ -38,14 +38,15 @@ public:
 
 private:
     std::array<Neighbor, 4> _items;
-    std::size_t _count = 0;
+    std::size_t _count = 0;  ///< Of `_items` in use.
     std::span<const Neighbor> _held;
     bool _isHeld = false;
 };
 
 struct MatrixHit {
     bool hit = false;
-    float fraction = 0;  ///< Where the ray enters the blocking cell: 0 at its start, negative when it starts inside.
+    /// A share of the ray: where it enters the blocking cell, 0 at its start, negative when it starts inside.
+    float fraction = 0;
 };
 
 /// The walkable model of a level. Points are in cell units, and the centre of cell (x, y) is the point (x, y).

@@ -89,7 +89,7 @@ public:
 
 private:
     struct Command {
-        std::uint64_t number;
+        std::uint64_t number;  ///< Its place in the order of commands, from 1.
         Key key;
         std::optional<Data> data;  ///< Empty for a removal.
     };
@@ -122,8 +122,8 @@ private:
     Pending _addingItems;
     Pending _removingItems;
     std::deque<Command> _commands;
-    std::uint64_t _commandCount = 0;
-    int _locker = 0;
+    std::uint64_t _commandCount = 0;  ///< A count of the commands ever queued.
+    int _locker = 0;                  ///< A count of the locks held.
 };
 
 }  // namespace Zorvane

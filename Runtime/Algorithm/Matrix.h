@@ -38,15 +38,15 @@ public:
 
 private:
     struct Block {
-        int id;
-        int mask;
-        float cost;
+        int id;      ///< The id that `AddBlock` answered.
+        int mask;    ///< Bits of the kinds of block, all of which a mover's mask needs.
+        float cost;  ///< Cost units, in which a step is 1.
     };
 
     struct Cache {
         Cache(int mask, Engine::Vector2Int size) : mask(mask), positionCosts(size) {}
 
-        int mask;
+        int mask;  ///< A mover's mask, as bits.
         Internal::CellMap<CellCost> positionCosts;
         Internal::SparseCellMap<std::vector<Neighbor>> linkedNeighbors;  ///< Of the cells with links.
     };
@@ -63,7 +63,7 @@ private:
     NeighborList ListLinkedNeighbors(Engine::Vector2Int cell, const std::vector<Engine::Vector2Int>& links,
                                      Cache& cache) const;
 
-    Engine::Vector2Int _size;
+    Engine::Vector2Int _size;  ///< Cells.
     Internal::CellMap<std::vector<Block>> _blocks;
     std::vector<Engine::Vector2Int> _idToPosition;  ///< Ids count up from 0 and are never reused.
     Internal::SparseCellMap<std::vector<Engine::Vector2Int>> _links;

@@ -12,20 +12,20 @@ namespace Zorvane {
 /// The points to walk through between a source and a destination, which are not among them unless they lie on cells.
 struct Path {
     std::vector<Engine::Vector2> points;
-    float length = 0;
+    float length = 0;  ///< Cell units.
 };
 
 namespace PathUtils {
 
 /// A cell near a point, and the direction in which it lies when it lies straight along a grid line.
 struct Position {
-    Engine::Vector2Int cell{0};
+    Engine::Vector2Int cell{0};  ///< Cells.
     std::optional<MoveDirection> direction;
 };
 
 struct Translation {
-    Engine::Vector2 point{0};
-    float remaining = 0;  ///< The distance that was not needed.
+    Engine::Vector2 point{0};  ///< Cell units.
+    float remaining = 0;       ///< Cell units: the distance that was not needed.
     bool reached = false;
 };
 

@@ -32,7 +32,7 @@ public:
 private:
     std::string _id;
     bool _isLoop = false;
-    int _track = 0;
+    int _track = 0;  ///< A track number of the skeleton's animation state.
 };
 
 }  // namespace Zorvane

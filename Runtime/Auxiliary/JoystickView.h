@@ -62,17 +62,17 @@ private:
     Engine::Ref<Engine::RectTransform> _handle;
     JoystickAxis _axis = JoystickAxis::Both;
     JoystickType _type = JoystickType::Fixed;
-    float _handleRange = 1;
-    float _deadZone = 0;
-    float _moveThreshold = 1;
+    float _handleRange = 1;    ///< A share of the background's half size that the handle may travel.
+    float _deadZone = 0;       ///< A share of the reach, 0 to 1, within which the input is zero.
+    float _moveThreshold = 1;  ///< A share of the reach beyond which a dynamic joystick follows the finger.
     bool _snapX = false;
     bool _snapY = false;
 
     bool _initialized = false;
     bool _held = false;
     Engine::Ref<Engine::Canvas> _canvas;
-    Engine::Vector2 _originalPosition{0};
-    Engine::Vector2 _input{0};
+    Engine::Vector2 _originalPosition{0};  ///< Canvas units, anchored: where the background rests.
+    Engine::Vector2 _input{0};             ///< Each axis -1 to 1.
 };
 
 }  // namespace Zorvane

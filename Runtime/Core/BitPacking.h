@@ -46,7 +46,7 @@ public:
     BitEncoder& Push(float value, int precision, int size) override;
 
 private:
-    unsigned _position;
+    unsigned _position;  ///< Bits written so far.
     T _value = 0;
 };
 

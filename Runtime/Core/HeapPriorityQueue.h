@@ -79,8 +79,8 @@ public:
 private:
     struct Entry {
         T item;
-        float priority;
-        int* index;  ///< Its value in `_itemToIndex`.
+        float priority;  ///< The lowest comes out first.
+        int* index;      ///< Its value in `_itemToIndex`.
     };
 
     /// These two move a hole through the heap until `entry` fits in it.

@@ -115,7 +115,7 @@ private:
         }
     }
 
-    int _count = 0;
+    int _count = 0;  ///< Items held.
     Less _less;
     std::vector<T> _objects;
     std::vector<int> _heap;         ///< The slots, at positions 1 to `_count`.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Content/Codec.h"
 #include "Engine/Core/Type.h"
 
 namespace Zorvane::Internal {

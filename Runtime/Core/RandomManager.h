@@ -27,14 +27,14 @@ public:
 
 template <class T>
 struct WeightedItem {
-    float weight = 0;
+    float weight = 0;  ///< Relative to the others'; 0 or less is never chosen.
     T item{};
 };
 
 /// When there was nothing to choose, the index is -1 and the item is `T{}`.
 template <class T>
 struct WeightedChoice {
-    int index = -1;
+    int index = -1;  ///< Into the weights; -1 when there was nothing to choose.
     T item{};
 };
 

@@ -23,7 +23,7 @@ public:
         static void Describe(Engine::TypeBuilder<Data>& type);
 
         std::string tileset;  ///< Its name in the map editor.
-        int offset = 0;
+        int offset = 0;       ///< Added to the tileset's tile ids, so that those of all tilesets differ.
     };
 
     static void Describe(Engine::TypeBuilder<TilesetOffset>& type);

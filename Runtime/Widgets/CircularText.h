@@ -10,8 +10,8 @@ public:
     /// Takes a glyph, whose baseline middle is at the origin, to its place on the circle.
     struct GlyphPlacement {
         Engine::Matrix4 matrix{1};
-        float leftOffset = 0;  ///< How far its left and right edges are then raised.
-        float rightOffset = 0;
+        float leftOffset = 0;   ///< The text's units: how far its left edge is then raised.
+        float rightOffset = 0;  ///< The text's units: how far its right edge is then raised.
     };
 
     static void Describe(Engine::TypeBuilder<CircularText>& type);
@@ -38,7 +38,7 @@ protected:
 private:
     void OnCurvePropertyChanged() const;
 
-    float _radius = 10;
+    float _radius = 10;  ///< Canvas units.
     bool _alignText = true;
 };
 

@@ -1,5 +1,6 @@
 #include "Runtime/Widgets/SafeAreaLayer.h"
 
+#include "Engine/Core/Log.h"
 #include "Engine/Core/Screen.h"
 #include "Engine/UI/RectTransform.h"
 

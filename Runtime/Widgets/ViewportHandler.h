@@ -55,10 +55,10 @@ protected:
 private:
     Engine::Vector3 PointAt(float x, float y) const { return {_center + _size * Engine::Vector2(x, y) * 0.5f, 0}; }
 
-    float _unitsSize = 1;
+    float _unitsSize = 1;  ///< World units along the constrained side.
     ViewportConstraint _constraint = ViewportConstraint::Portrait;
-    Engine::Vector2 _center{0};
-    Engine::Vector2 _size{0};
+    Engine::Vector2 _center{0};  ///< World units.
+    Engine::Vector2 _size{0};    ///< World units.
 };
 
 }  // namespace Zorvane

@@ -1,5 +1,7 @@
 #include "Assets/Scripts/Building/AreaBuildingItem.h"
 
+#include <fmt/format.h>
+
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
 

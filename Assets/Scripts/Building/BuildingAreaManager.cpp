@@ -1,5 +1,7 @@
 #include "Assets/Scripts/Building/BuildingAreaManager.h"
 
+#include <fmt/format.h>
+
 #include "Assets/Scripts/Building/AreaBuildingItem.h"
 #include "Assets/Scripts/Building/BuildingDataManager.h"
 #include "Assets/Scripts/Level/Core/Constants.h"

@@ -56,9 +56,9 @@ private:
     Engine::Ref<IBuildingDataManager> _buildingDataManager;
 
     Engine::Tween _tween;
-    int _amountItem = 0;
-    int _currentItem = 1;  ///< The entry that it has scrolled to, counted from 1.
-    float _heightItem = 0;
+    int _amountItem = 0;    ///< A count of the areas listed.
+    int _currentItem = 1;   ///< The entry that it has scrolled to, counted from 1.
+    float _heightItem = 0;  ///< Canvas units: the height of one entry.
 };
 
 }  // namespace App

@@ -1,5 +1,7 @@
 #include "Assets/Scripts/Building/BuildingConfig.h"
 
+#include <fmt/format.h>
+
 #include "Assets/Scripts/Building/BuildingItem.h"
 #include "Assets/Scripts/Building/BuildingManager.h"
 #include "Assets/Scripts/Building/BuildingScene.h"

@@ -35,9 +35,9 @@ private:
     BuildingItem& CreateItemInternal(Zorvane::IServiceLocator& serviceLocator, Engine::Vector2 position) const;
 
     std::shared_ptr<Engine::Sprite> _sprite;
-    int _maxHammer = 0;
+    int _maxHammer = 0;                      ///< Hammers.
     int _layer = 0;                          ///< Its sorting order among the parts.
-    Engine::Vector2 _messageBoxPosition{0};  ///< From the part's own position.
+    Engine::Vector2 _messageBoxPosition{0};  ///< World units from the part's own position.
 };
 
 /// One decoration, which stands where its object does.
@@ -100,8 +100,8 @@ private:
     std::shared_ptr<Engine::Sprite> bgTop;
     std::shared_ptr<Engine::Sprite> bgMid;
     std::shared_ptr<Engine::Sprite> bgBot;
-    float _botBgHeight = 0;
-    float _topBgHeight = 0;
+    float _botBgHeight = 0;  ///< A share of the screen's height, 0 to 1; 0 leaves it to the scene.
+    float _topBgHeight = 0;  ///< A share of the screen's height, 0 to 1; 0 leaves it to the scene.
     std::vector<Engine::Ref<BuildingItemConfig>> _items;  ///< In building order.
     std::vector<Engine::Ref<DecorItemConfig>> _decorItems;
 };

@@ -9,6 +9,7 @@
 #include "Assets/Scripts/Building/BuildingView.h"
 #include "Assets/Scripts/Level/Core/Constants.h"
 #include "Assets/Scripts/Services/Audio.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Tween/Tweens.h"

@@ -97,9 +97,9 @@ private:
     Zorvane::ObserverHandle _handle;
     std::shared_ptr<Zorvane::IPlayTracker> _playTracker;
     std::vector<Engine::Tween> _tweens;
-    float _buildCooldown = 0;  ///< Runs down only while Build is held.
-    int _level = 0;            ///< The loaded area.
-    int _pendingUsedHammers = 0;
+    float _buildCooldown = 0;     ///< Seconds; runs down only while Build is held.
+    int _level = 0;               ///< The loaded area.
+    int _pendingUsedHammers = 0;  ///< Hammers that have landed but are not yet saved as used.
     bool _isHoldingBuild = false;
     bool _building = false;    ///< The tracked attempt has not ended yet.
     bool _isComplete = false;  ///< The screen shows a finished building.

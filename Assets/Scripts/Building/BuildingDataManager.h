@@ -32,7 +32,7 @@ private:
     struct Data {
         static void Describe(Engine::TypeBuilder<Data>& type) { type.Field("usedHammer", &Data::usedHammer); }
 
-        int usedHammer = 0;
+        int usedHammer = 0;  ///< Hammers.
     };
 
     std::shared_ptr<Zorvane::IDataManager> _dataManager;

@@ -26,10 +26,10 @@ private:
     void OnCreated() override;
     Engine::Tween BuildAnimation(float duration, Engine::Vector2 from, Engine::Vector2 to);
 
-    float _minRotation = 0;
-    float _maxRotation = 0;
-    float _jumpHeight = 0;
-    float _randomStartDelay = 0;
+    float _minRotation = 0;       ///< Degrees, counter-clockwise.
+    float _maxRotation = 0;       ///< Degrees, counter-clockwise.
+    float _jumpHeight = 0;        ///< World units.
+    float _randomStartDelay = 0;  ///< Seconds, at most.
     Engine::Tween _tween;
 };
 

@@ -28,7 +28,7 @@ private:
     void UpdateAmount();
 
     Engine::Ref<Engine::WorldText> _amountText;
-    int _amount = 0;
+    int _amount = 0;  ///< Hammers.
 };
 
 /// Has the sprite renderer on its object draw the unbuilt share of a part, as a pale ghost.
@@ -46,8 +46,8 @@ private:
     void OnCreated() override { UpdateFillAmount(); }
     void UpdateFillAmount();
 
-    float _ghostAlpha = 0.4f;
-    float _fillAmount = 1;
+    float _ghostAlpha = 0.4f;  ///< 0 to 1.
+    float _fillAmount = 1;     ///< A share, 0 to 1: 1 when nothing is built.
 };
 
 /// One part of a building, which turns from a ghost into the real thing, hammer by hammer and from the ground up.
@@ -96,8 +96,8 @@ private:
     Engine::Ref<Engine::ParticleSystem> _strikeEffect;
     Engine::Ref<Engine::ParticleSystem> _finishEffect;
 
-    int _hammer = 0;
-    int _maxHammer = 0;
+    int _hammer = 0;     ///< Hammers.
+    int _maxHammer = 0;  ///< Hammers.
     bool _isVisible = false;
     Engine::Tween _scaleTween;
     std::vector<Engine::Tween> _tweens;  ///< One counter for each running `Fill`.

@@ -61,7 +61,7 @@ private:
     Zorvane::IEntityManager& _entityManager;
     std::vector<Engine::Ref<BuildingItem>> _items;
     std::vector<int> _usedHammers;  ///< For each part; ahead of what it shows by the hammers in the air.
-    int _maxHammer = 0;
+    int _maxHammer = 0;             ///< Hammers.
 };
 
 }  // namespace App

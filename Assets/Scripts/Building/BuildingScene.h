@@ -62,8 +62,8 @@ private:
     Engine::Ref<IBuildingDataManager> _buildingDataManager;
     Engine::Ref<UserTempData> _userTempData;
 
-    int _level = -1;
-    Engine::Vector2Int _fittedScreen{0};
+    int _level = -1;                      ///< The level to go to, from 0; -1 for the menu.
+    Engine::Vector2Int _fittedScreen{0};  ///< Pixels, of the screen last fitted.
 };
 
 }  // namespace App

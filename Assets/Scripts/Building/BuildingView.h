@@ -66,7 +66,7 @@ private:
     Zorvane::ObserverHandle _handle;
     Zorvane::ObserverManager<BuildingViewObserver> _observerManager;
     std::vector<Engine::Task<>> _throws;
-    int _hammer = 0;
+    int _hammer = 0;  ///< Hammers that the player has to use.
     bool _isCompleted = false;
 };
 

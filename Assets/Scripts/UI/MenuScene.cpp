@@ -1,5 +1,7 @@
 #include "Assets/Scripts/UI/MenuScene.h"
 
+#include <fmt/format.h>
+
 #include "Assets/Scripts/Level/Core/Constants.h"
 #include "Assets/Scripts/Level/Core/GameConfigs.h"
 #include "Assets/Scripts/Level/Core/ObjectFactory.h"

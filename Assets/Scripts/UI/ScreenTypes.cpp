@@ -5,5 +5,5 @@
 #include "Assets/Scripts/UI/SplashScene.h"
 
 void RegisterScreenTypes() {
-    Engine::Type::Register<MenuScene, MyCamera, MyCanvas, SplashScene>();
+    Engine::Type::Register<DesignArea, MenuScene, MyCamera, MyCanvas, SplashScene>();
 }

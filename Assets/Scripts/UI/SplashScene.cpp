@@ -13,6 +13,7 @@
 #include "Runtime/Core/ServiceLocator.h"
 #include "Runtime/Manager/Ads/AdsManagerExtensions.h"
 #include "Runtime/Manager/Analytics/AnalyticsManagerExtensions.h"
+#include "Runtime/Manager/Dialog/IDialogManager.h"
 #include "Runtime/Manager/Scene/ISceneManager.h"
 
 using namespace Engine;
@@ -34,6 +35,7 @@ void SplashScene::Describe(TypeBuilder<SplashScene>& type) {
         .Field("_splashView", &SplashScene::_splashView)
         .Inject(&SplashScene::_adsManager)
         .Inject(&SplashScene::_analyticsManager)
+        .Inject(&SplashScene::_dialogManager)
         .Inject(&SplashScene::_sceneManager);
 }
 
@@ -79,8 +81,15 @@ Task<> SplashScene::LetPlay() {
     SettingsStore& settings = SettingsStore::Current();
     const int launch = settings.GetInt(LaunchCounterKey, 1);
     settings.SetInt(LaunchCounterKey, Math::TruncateToInt(launch + 1.0));
-    if (launch == 1) {
-        return SceneManagerExtensions::LoadScene<LevelScene>(*_sceneManager, "LevelScene");
+    if (!settings.Saves()) {
+        // The records began empty, so this may well not be the first launch; the menu shows the notice. The dialog
+        // belongs to the menu, and this scene is gone by then.
+        IDialogManager& dialogs = *_dialogManager;
+        co_await SceneManagerExtensions::LoadScene<MenuScene>(*_sceneManager, "MenuScene");
+        DialogManagerExtensions::ShowInfoDialog(dialogs, NotSavingNotice);
+    } else if (launch == 1) {
+        co_await SceneManagerExtensions::LoadScene<LevelScene>(*_sceneManager, "LevelScene");
+    } else {
+        co_await SceneManagerExtensions::LoadScene<MenuScene>(*_sceneManager, "MenuScene");
     }
-    return SceneManagerExtensions::LoadScene<MenuScene>(*_sceneManager, "MenuScene");
 }

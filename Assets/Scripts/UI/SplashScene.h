@@ -15,6 +15,7 @@ class Text;
 namespace Zorvane {
 class IAdsManager;
 class IAnalyticsManager;
+class IDialogManager;
 class ISceneManager;
 }  // namespace Zorvane
 
@@ -27,8 +28,13 @@ public:
 
     static void Describe(Engine::TypeBuilder<SplashScene>& type);
 
-    /// Counts the launch, and leaves.
+    /// Counts the launch, and leaves. When the save could not be read, it leads to the menu and says so there.
     Engine::Task<> LetPlay();
+
+    /// What the player is told when the progress cannot be saved.
+    static constexpr const char* NotSavingNotice =
+        "Your progress can't be saved right now. You can play on, but what you win now will not be kept. What you "
+        "had before is safe.";
 
 private:
     void OnCreated() override;
@@ -43,5 +49,6 @@ private:
 
     Engine::Ref<Zorvane::IAdsManager> _adsManager;
     Engine::Ref<Zorvane::IAnalyticsManager> _analyticsManager;
+    Engine::Ref<Zorvane::IDialogManager> _dialogManager;
     Engine::Ref<Zorvane::ISceneManager> _sceneManager;
 };

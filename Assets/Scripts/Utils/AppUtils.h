@@ -7,11 +7,13 @@
 #include <vector>
 
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Math.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Tween/Tween.h"
 
 namespace Engine {
 class Image;
+class SceneObject;
 class Sprite;
 class Text;
 }  // namespace Engine

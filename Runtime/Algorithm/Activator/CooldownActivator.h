@@ -23,7 +23,7 @@ private:
     Engine::Task<> Activate();
 
     std::shared_ptr<IStatsItem> _speedStats;
-    float _cooldown;
+    float _cooldown;  ///< Seconds at a speed of 1: the speed statistic scales the clock.
     ScheduleManager _scheduleManager;
     Engine::Ref<IActivatorListener> _listener;
     bool _isActive = false;

@@ -22,7 +22,7 @@ private:
     void Expand(Engine::Vector2Int cell);
 
     std::shared_ptr<const IMatrix> _matrix;
-    int _mask;
+    int _mask;  ///< A mover's mask, as bits.
     bool _started = false;
     Internal::SearchTree _tree;
     HeapPriorityQueue<Engine::Vector2Int, Internal::SparseCellMap<int>> _priorityQueue{4};  ///< Sorts the seeds.

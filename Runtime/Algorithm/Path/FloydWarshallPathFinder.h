@@ -25,9 +25,9 @@ public:
 
 private:
     struct SourceCell {
-        std::size_t vertex;
-        float distance;
-        float cost;
+        std::size_t vertex;  ///< An index into the vertices.
+        float distance;      ///< Cell units from the source point.
+        float cost;          ///< Cost units, in which a step is 1.
     };
 
     void NumberVertices();
@@ -36,7 +36,7 @@ private:
     std::size_t VertexOf(Engine::Vector2Int cell) const;
 
     std::shared_ptr<const IMatrix> _matrix;
-    int _mask;
+    int _mask;  ///< A mover's mask, as bits.
     std::vector<SourceCell> _sources;
     bool _initialized = false;
     Internal::SparseCellMap<std::size_t> _vertexIndices;

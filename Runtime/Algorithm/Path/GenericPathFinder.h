@@ -53,7 +53,7 @@ private:
     Internal::PathStep GetOfferedStep(Engine::Vector2Int cell) const override;
 
     std::shared_ptr<const IMatrix> _matrix;
-    int _mask;
+    int _mask;  ///< A mover's mask, as bits.
     std::unique_ptr<Internal::IPathStrategy> _pathStrategy;
     std::unique_ptr<Internal::IPathScoreStrategy> _scoreStrategy;
     std::vector<Engine::Vector2Int> _destinations;

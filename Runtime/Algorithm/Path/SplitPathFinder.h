@@ -17,8 +17,8 @@ public:
 
 private:
     std::shared_ptr<IPathFinder> _pathFinder;
-    float _maxDistance;
-    int _maxPoints;
+    float _maxDistance;  ///< Cell units between added points.
+    int _maxPoints;      ///< A count of points in a path.
 };
 
 }  // namespace Zorvane

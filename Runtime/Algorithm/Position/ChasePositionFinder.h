@@ -26,9 +26,9 @@ public:
 
 private:
     std::shared_ptr<const ITarget> _target;
-    float _distance;
-    float _distanceX;
-    float _distanceY;
+    float _distance;   ///< Cell units along the path, and across both axes.
+    float _distanceX;  ///< Cell units across.
+    float _distanceY;  ///< Cell units up or down.
     std::shared_ptr<IPathFinder> _pathFinder;
 };
 

@@ -25,9 +25,9 @@ public:
 private:
     std::shared_ptr<const IMatrix> _matrix;
     std::shared_ptr<const ITarget> _target;
-    float _distance;
+    float _distance;  ///< Cell units, across and up together.
     std::shared_ptr<IPathFinder> _pathFinder;
-    int _mask;
+    int _mask;  ///< A mover's mask, as bits.
 };
 
 }  // namespace Zorvane

@@ -16,7 +16,7 @@ public:
 
 private:
     std::shared_ptr<const IMatrix> _matrix;
-    int _mask;
+    int _mask;  ///< A mover's mask, as bits.
 };
 
 }  // namespace Zorvane

@@ -17,8 +17,8 @@ public:
 
 private:
     std::shared_ptr<const IMatrix> _matrix;
-    int _mask;
-    float _maxCost;
+    int _mask;       ///< A mover's mask, as bits.
+    float _maxCost;  ///< Cost units, in which a step is 1.
 };
 
 }  // namespace Zorvane

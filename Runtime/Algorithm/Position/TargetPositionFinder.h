@@ -25,10 +25,10 @@ public:
 private:
     std::shared_ptr<const IMatrix> _matrix;
     std::shared_ptr<const ITarget> _target;
-    float _distance;
-    float _threshold;
-    int _mask;
-    float _maxCost;
+    float _distance;   ///< Cell units along the column or row.
+    float _threshold;  ///< Cell units off the column or row.
+    int _mask;         ///< A mover's mask, as bits.
+    float _maxCost;    ///< Cost units, in which a step is 1.
 };
 
 }  // namespace Zorvane

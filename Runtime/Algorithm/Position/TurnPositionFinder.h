@@ -18,8 +18,8 @@ public:
 private:
     std::shared_ptr<const IMatrix> _matrix;
     bool _isCcw;
-    int _mask;
-    float _maxCost;
+    int _mask;       ///< A mover's mask, as bits.
+    float _maxCost;  ///< Cost units, in which a step is 1.
 };
 
 }  // namespace Zorvane

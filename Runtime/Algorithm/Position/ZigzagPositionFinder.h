@@ -25,10 +25,10 @@ public:
 private:
     std::shared_ptr<IPositionFinder> _finder;
     std::shared_ptr<const IMatrix> _matrix;
-    float _angle;
-    float _width;
-    int _mask;
-    float _raycastMaxCost;
+    float _angle;           ///< Degrees to either side.
+    float _width;           ///< Cell units: the length of a leg.
+    int _mask;              ///< A mover's mask, as bits.
+    float _raycastMaxCost;  ///< Cost units, in which a step is 1.
 };
 
 }  // namespace Zorvane

@@ -19,9 +19,9 @@ public:
 
 private:
     std::shared_ptr<IInputDetector> _detector;
-    float _duration;
+    float _duration;  ///< Seconds that the press must last.
     bool _performed = false;
-    float _elapsed = 0;
+    float _elapsed = 0;  ///< Seconds since the press began.
 };
 
 /// Performs once for each press, at its start.

@@ -21,7 +21,7 @@ protected:
     virtual Engine::Vector2 Read() const = 0;
 
 private:
-    Engine::Vector2 _value{0};
+    Engine::Vector2 _value{0};  ///< In the units of `Read`, as of the last update.
 };
 
 /// The sum of the directions whose detectors are triggered. Disposing it leaves the detectors alone.
@@ -50,7 +50,7 @@ private:
     Engine::Vector2 Read() const override { return _lastDelta; }
 
     Internal::TriggerEntries _entries;
-    Engine::Vector2 _lastDelta{0};
+    Engine::Vector2 _lastDelta{0};  ///< Screen pixels.
 };
 
 /// The direction that a joystick reported last.
@@ -65,7 +65,7 @@ private:
     Engine::Vector2 Read() const override { return _lastDirection; }
 
     ObserverHandle _handle;
-    Engine::Vector2 _lastDirection{0};
+    Engine::Vector2 _lastDirection{0};  ///< Each axis -1 to 1.
 };
 
 /// Keeps only the larger component of another interaction's direction; on a tie, the vertical one.

@@ -23,7 +23,7 @@ public:
     struct Data {
         static void Describe(Engine::TypeBuilder<Data>& type);
 
-        int appOpenCount = 0;
+        int appOpenCount = 0;                 ///< A count of launches.
         std::int64_t firstOpenTimestamp = 0;  ///< UTC Unix seconds.
     };
 

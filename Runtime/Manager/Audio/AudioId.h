@@ -50,7 +50,7 @@ public:
 
 private:
     const AudioIdType* _type;
-    int _number;
+    int _number;  ///< The value in its enumeration.
 };
 
 }  // namespace Zorvane

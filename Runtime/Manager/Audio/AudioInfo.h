@@ -16,8 +16,8 @@ public:
 
 private:
     std::string _path;
-    float _volume;
-    float _lockDuration;
+    float _volume;        ///< A factor, 0 to 1.
+    float _lockDuration;  ///< Game seconds during which it is not played again.
 };
 
 /// Stands for one of several other ids, drawn each time. That id's own volume multiplies in, and its own lock applies.
@@ -33,8 +33,8 @@ public:
 
 private:
     std::vector<AudioId> _ids;
-    float _volume;
-    float _lockDuration;
+    float _volume;        ///< A factor, 0 to 1.
+    float _lockDuration;  ///< Game seconds during which it is not played again.
 };
 
 /// An entry as a content file writes it.
@@ -46,8 +46,8 @@ public:
 
 protected:
     std::shared_ptr<Engine::AudioClip> _clip;
-    float _volume = 1;
-    float _lockDuration = 0;
+    float _volume = 1;        ///< A factor, 0 to 1.
+    float _lockDuration = 0;  ///< Game seconds during which it is not played again.
 };
 
 /// An entry in a file of its own.

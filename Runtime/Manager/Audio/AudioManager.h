@@ -43,14 +43,14 @@ private:
 
         bool isMusicEnabled = false;
         bool isSoundEnabled = false;
-        float musicVolume = 0;
-        float soundVolume = 0;
+        float musicVolume = 0;  ///< 0 to 1.
+        float soundVolume = 0;  ///< 0 to 1.
     };
 
     /// An id with a clip, or one that is locked, and the volume gathered on the way to it.
     struct Choice {
         AudioId id;
-        float volume;
+        float volume;  ///< A factor, 0 to 1.
     };
 
     using PlayClip = void (IAudioPlayer::*)(const std::shared_ptr<Engine::AudioClip>&, float);

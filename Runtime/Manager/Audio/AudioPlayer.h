@@ -51,8 +51,8 @@ private:
     Engine::Ref<Engine::AudioSource> _audioSource;
     bool _isMuted = false;
     bool _isLoop = false;
-    float _volume = 1;
-    float _musicVolume = 1;  ///< That of the last `PlayMusic`.
+    float _volume = 1;       ///< 0 to 1.
+    float _musicVolume = 1;  ///< 0 to 1: that of the last `PlayMusic`.
 };
 
 }  // namespace Zorvane

@@ -32,8 +32,8 @@ private:
     bool _isMuted = false;
     bool _isMusicEnabled = false;
     bool _isSoundEnabled = false;
-    float _musicVolume = 0;
-    float _soundVolume = 0;
+    float _musicVolume = 0;  ///< 0 to 1.
+    float _soundVolume = 0;  ///< 0 to 1.
 };
 
 }  // namespace Zorvane

@@ -1,5 +1,7 @@
 #include "Runtime/Manager/Audio/ScriptableAudioManagerConfigImpl.h"
 
+#include <fmt/format.h>
+
 #include <stdexcept>
 
 #include "Runtime/Core/MakeInitializer.h"

@@ -23,7 +23,7 @@ public:
 
     private:
         std::string _id;
-        int _idInt;
+        int _idInt;  ///< The value of `_id` in the id type's enumeration.
     };
 
     static void Describe(Engine::TypeBuilder<ScriptableAudioManagerConfigImpl>& type);

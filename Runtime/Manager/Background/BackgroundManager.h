@@ -23,7 +23,7 @@ private:
     Engine::Task<> RunLocked(std::function<Engine::Task<>()> action) override;
 
     Engine::Ref<BlockDialog> _blockDialog;
-    int _counter = 0;
+    int _counter = 0;  ///< A count of the locks held.
 };
 
 namespace Internal {

@@ -37,7 +37,7 @@ public:
 
     private:
         std::shared_ptr<Engine::Sprite> _sprite;
-        Engine::Vector2 _position{0};
+        Engine::Vector2 _position{0};  ///< World units.
     };
 
     /// The building as plain data.
@@ -79,8 +79,8 @@ private:
 
     std::string _title;
     std::shared_ptr<Engine::Sprite> _background;
-    int _ownedHammer = 99;
-    int _filledHammer = 0;
+    int _ownedHammer = 99;  ///< Hammers, for the preview.
+    int _filledHammer = 0;  ///< Hammers, for the preview.
 };
 
 namespace BuildingLevelConfigExtensions {

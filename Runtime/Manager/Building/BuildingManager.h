@@ -29,7 +29,7 @@ private:
     struct Data {
         static void Describe(Engine::TypeBuilder<Data>& type);
 
-        int filledHammer = 0;
+        int filledHammer = 0;  ///< Hammers.
     };
 
     void SetFilledHammer(int hammer);

@@ -28,8 +28,8 @@ public:
         void Validate() const;
 
         std::shared_ptr<Engine::Sprite> _sprite;
-        int _maxHammer = 0;
-        Engine::Vector2 _position{0};
+        int _maxHammer = 0;            ///< Hammers.
+        Engine::Vector2 _position{0};  ///< World units.
     };
 
     static void Describe(Engine::TypeBuilder<BuildingUnitConfig>& type);
@@ -42,7 +42,7 @@ public:
 
 private:
     std::shared_ptr<Engine::Sprite> _sprite;
-    int _maxHammer = 0;
+    int _maxHammer = 0;  ///< Hammers.
 };
 
 }  // namespace Zorvane

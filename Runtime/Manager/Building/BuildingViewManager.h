@@ -62,9 +62,9 @@ private:
     std::shared_ptr<IBuildingViewAnimator> _animator;
     std::vector<Engine::Ref<IBuildingUnit>> _items;
     bool _isHammerVisible = false;
-    std::size_t _currentIndex = 0;  ///< The first unit that is not full.
-    std::int64_t _filledHammer = 0;
-    int _unitHammer = 0;  ///< In the current unit, including those still on their way.
+    std::size_t _currentIndex = 0;   ///< The first unit that is not full.
+    std::int64_t _filledHammer = 0;  ///< Hammers.
+    int _unitHammer = 0;             ///< Hammers in the current unit, including those still on their way.
 };
 
 }  // namespace Zorvane

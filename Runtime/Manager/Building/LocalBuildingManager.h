@@ -23,8 +23,8 @@ public:
     void Complete() override { _filledHammer = 0; }
 
 private:
-    int _hammer = 0;
-    int _filledHammer = 0;
+    int _hammer = 0;        ///< Hammers.
+    int _filledHammer = 0;  ///< Hammers.
 };
 
 }  // namespace Zorvane

@@ -37,7 +37,7 @@ public:
     std::unique_ptr<IServiceInitializer> CreateInitializer(const Services& services) override;
 
 private:
-    Engine::Vector2 _staticCanvasSize{0};  ///< The persistent canvas's reference resolution.
+    Engine::Vector2 _staticCanvasSize{0};  ///< Canvas units: the persistent canvas's reference resolution.
 };
 
 }  // namespace Internal

@@ -1,5 +1,7 @@
 #include "Runtime/Manager/Console/ConsoleCommandConfigs.h"
 
+#include <fmt/format.h>
+
 #include "Engine/Content/Codec.h"
 #include "Runtime/Core/ServiceLocator.h"
 #include "Runtime/Manager/Ads/IAdsManager.h"

@@ -23,7 +23,7 @@ private:
     void Validate() const;
 
     std::shared_ptr<ScriptableStoreItemConfig> _item;
-    int _amount = 0;
+    int _amount = 0;  ///< Of the item.
 };
 
 class ConsoleCommandConfigOpenInspector final : public ScriptableConsoleCommandConfig {

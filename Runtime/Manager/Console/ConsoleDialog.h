@@ -23,7 +23,8 @@ private:
     Engine::Ref<ConsoleCommandView> _viewTemplate;
     Engine::Ref<Engine::RectTransform> _layout;
     Engine::Ref<Engine::RectTransform> _window;
-    float _reservedHeight = 0;  ///< What the window leaves free of the screen, for its title and its frame.
+    /// Canvas units that the window leaves free of the screen, for its title and its frame.
+    float _reservedHeight = 0;
     std::vector<Engine::Ref<ConsoleCommandView>> _commandViews;  ///< The rows that the template has already.
     Engine::Ref<IConsoleManager> _consoleManager;
 };

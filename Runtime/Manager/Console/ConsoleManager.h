@@ -15,7 +15,7 @@ public:
 
 private:
     std::string _description;
-    int _argumentCount;
+    int _argumentCount;  ///< A count.
     ConsoleExecutor _executor;
 };
 
@@ -32,7 +32,7 @@ public:
 
 private:
     std::vector<std::shared_ptr<IConsoleCommand>> _commands;
-    int _displayHeight;
+    int _displayHeight;  ///< Canvas units: the height of a row.
 };
 
 }  // namespace Zorvane::Internal

@@ -26,7 +26,7 @@ private:
     void CheckCommands() const;
 
     std::vector<std::shared_ptr<ScriptableConsoleCommandConfig>> _commands;
-    int _displayHeight = 150;
+    int _displayHeight = 150;  ///< Canvas units: the height of a row.
 };
 
 }  // namespace Zorvane::Internal

@@ -39,7 +39,7 @@ private:
     std::optional<std::string> ReadAdvertisingId() const;
 
     std::shared_ptr<ConsoleAccessConfig> _access;
-    int _clickCount = 3;  ///< Below 1, nothing opens the console.
+    int _clickCount = 3;  ///< Taps; below 1, nothing opens the console.
     Engine::Ref<ConsoleDialog> _dialogPrefab;
     Engine::Ref<IAnalyticsManager> _analyticsManager;
     Engine::Ref<ICanvasManager> _canvasManager;

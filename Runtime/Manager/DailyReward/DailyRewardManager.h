@@ -32,8 +32,8 @@ private:
     struct Data {
         static void Describe(Engine::TypeBuilder<Data>& type);
 
-        int index = 0;
-        std::int64_t lastClaimTimestamp = 0;
+        int index = 0;                        ///< The day in the cycle of rewards, from 0.
+        std::int64_t lastClaimTimestamp = 0;  ///< UTC Unix seconds.
     };
 
     /// Wraps it into the cycle, which may have become shorter since it was saved.
@@ -44,7 +44,7 @@ private:
     std::shared_ptr<IStoreManager> _storeManager;
     std::shared_ptr<const IDailyRewardManagerConfig> _config;
     std::vector<std::string> _itemIds;  ///< Empty until start-up.
-    int _index = 0;
+    int _index = 0;                     ///< The day in the cycle of rewards, from 0.
     DailyTriggerHelper _triggerHelper{0};
 };
 

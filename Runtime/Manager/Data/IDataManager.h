@@ -40,6 +40,21 @@ public:
         }
     }
 
+    /// As `Load`, and a record that breaks a rule of its own, for which `isSound` answers false, is set aside too.
+    template <class T, class Check>
+    T Load(std::string_view key, T defaultValue, Check isSound, std::string_view rule) {
+        try {
+            T value = Get(key, defaultValue);
+            if (isSound(value)) {
+                return value;
+            }
+            SetAside(key, Engine::ContentError(std::string(rule)));
+        } catch (const Engine::ContentError& error) {
+            SetAside(key, error);
+        }
+        return defaultValue;
+    }
+
     template <class T>
     void Set(std::string_view key, const T& value) {
         SetText(key, Engine::ToJsonText(value));

@@ -31,7 +31,7 @@ struct Module {
     ModuleKind kind = ModuleKind::Dialog;
     Engine::Ref<Engine::SceneObject> layer;  ///< The panel that is animated.
     DialogAnimation dialogAnimation = DialogAnimation::Zoom;
-    float duration = 0;
+    float duration = 0;  ///< Seconds.
     Engine::Ref<Engine::Button> button;
     ButtonAnimation buttonAnimation = ButtonAnimation::ZoomIn;
     DialogResult result = DialogResult::Close;

@@ -30,7 +30,7 @@ public:
 private:
     struct Entry {
         std::shared_ptr<IScheduleEntry> timer;
-        float amount;
+        float amount;           ///< In the effect's own units; the entries' amounts add up.
         bool isEnding = false;  ///< Its end callbacks are running. It still counts, but cannot be ended again.
     };
 

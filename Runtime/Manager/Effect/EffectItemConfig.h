@@ -40,7 +40,7 @@ public:
 
 private:
     std::string _id;
-    int _maxCount;
+    int _maxCount;  ///< Stacks at once.
     std::function<void(int, float)> _onBegin;
     std::function<void(int)> _onEnd;
 };

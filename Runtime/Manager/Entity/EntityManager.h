@@ -48,15 +48,15 @@ private:
     std::shared_ptr<IPoolManager> _poolManager;
     Internal::TypeTreeCache<Entity> _treeCache;
     Internal::TypeListCache _listCache;
-    float _maxTimeStep;
-    float _minTimeStep;
+    float _maxTimeStep;  ///< Seconds; longer frames are cut into steps this long, 0 for no cutting.
+    float _minTimeStep;  ///< Seconds that must gather before a step.
     std::vector<const Engine::Type*> _cachedComponents;
     LazyArray<const IEntity*, std::shared_ptr<IEntity>> _entityArray;
     /// Remembered because an entity may gain or lose components during its life.
     std::unordered_map<const IEntity*, std::vector<Filing>> _filings;
     std::vector<std::shared_ptr<IActivity>> _activities;
     Internal::ListCache _realEntities;  ///< Changes at once, even inside an activity.
-    float _accumulatedTime = 0;
+    float _accumulatedTime = 0;         ///< Seconds not yet stepped.
     Lifeline<EntityManager> _self{*this};
 };
 

@@ -39,7 +39,7 @@ public:
 
 private:
     Engine::Ref<Engine::SceneObject> _parent;
-    Engine::Vector3 _offset;
+    Engine::Vector3 _offset;  ///< The parent's local units.
     std::shared_ptr<EntityFactory> _factory;
     std::function<T&(IServiceLocator&)> _build;
     Engine::Ref<T> _preview;

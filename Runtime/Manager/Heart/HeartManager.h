@@ -32,8 +32,8 @@ private:
     struct Data {
         static void Describe(Engine::TypeBuilder<Data>& type);
 
-        std::int64_t timestamp = 0;           ///< When the wait for the next heart began.
-        std::int64_t unlimitedTimestamp = 0;  ///< When the unlimited time ends.
+        std::int64_t timestamp = 0;           ///< UTC Unix seconds: when the wait for the next heart began.
+        std::int64_t unlimitedTimestamp = 0;  ///< UTC Unix seconds: when the unlimited time ends.
     };
 
     int Balance() const { return _storeManager->GetBalance(_config->ItemId()); }

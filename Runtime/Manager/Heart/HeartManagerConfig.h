@@ -46,7 +46,7 @@ public:
 
     private:
         std::shared_ptr<ScriptableItem> _item;
-        int _duration = 0;
+        int _duration = 0;  ///< Seconds of unlimited hearts for each item.
     };
 
     static void Describe(Engine::TypeBuilder<ScriptableHeartManagerConfig>& type);
@@ -68,8 +68,8 @@ private:
 
     std::string _dataKey = "heart_manager_data";
     std::shared_ptr<ScriptableItem> _item;
-    int _interval = 0;
-    int _maxBalance = 0;
+    int _interval = 0;    ///< Seconds for each heart to come back.
+    int _maxBalance = 0;  ///< Hearts that the wait refills up to.
     std::vector<std::shared_ptr<UnlimitedHeartItemConfig>> _unlimitedItems;
 };
 

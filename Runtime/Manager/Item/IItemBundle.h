@@ -28,7 +28,7 @@ public:
 
 private:
     std::string _id;
-    int _amount;
+    int _amount;  ///< Of the item.
 };
 
 using ItemBundles = std::vector<ItemBundle>;

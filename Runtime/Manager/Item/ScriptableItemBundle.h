@@ -24,7 +24,7 @@ public:
 
 private:
     std::shared_ptr<ScriptableItem> _item;
-    int _amount = 0;
+    int _amount = 0;  ///< Of the item.
 };
 
 }  // namespace Zorvane

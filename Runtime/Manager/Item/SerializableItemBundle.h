@@ -34,7 +34,7 @@ private:
     void Validate() const;
 
     Key _key;
-    int _amount = 0;
+    int _amount = 0;  ///< Of the item.
 };
 
 using SerializableItemBundles = std::vector<SerializableItemBundle>;

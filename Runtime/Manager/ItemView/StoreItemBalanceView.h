@@ -43,15 +43,15 @@ private:
     std::vector<ConfigLegacy> _configs;
     Engine::Ref<Engine::Button> _selectButton;  ///< Optional.
     bool _isAutoSyncBalance = true;
-    float _animationDuration = 0;
+    float _animationDuration = 0;      ///< Seconds that the shown number takes to count to a new balance.
     Engine::Ref<Engine::Image> _icon;  ///< Optional.
     Engine::Ref<Engine::Text> _balanceText;
 
     std::string _legacyFormat;
     std::string _format;
     Engine::Tween _tween;
-    float _displayBalance = 0;
-    int _balance = 0;
+    float _displayBalance = 0;  ///< Of the item, as shown while it counts.
+    int _balance = 0;           ///< Of the item.
 };
 
 }  // namespace Zorvane

@@ -2,16 +2,24 @@
 
 #include <fmt/format.h>
 
+#include <set>
 #include <stdexcept>
 #include <utility>
 
+#include "Engine/Content/Codec.h"
 #include "Engine/Core/Log.h"
-#include "Runtime/Manager/Data/JsonUtils.h"
+#include "Engine/Core/System.h"
 #include "Runtime/Manager/RemoteConfig/IRemoteConfigManager.h"
 
 using namespace Engine;
 
 namespace Zorvane::Internal {
+namespace {
+
+/// The remote levels that were refused in this run, each with the text that it had.
+struct ReportedRemoteLevels : std::set<std::pair<std::string, std::string>> {};
+
+}  // namespace
 
 Level::Level(LevelVariants configs, std::shared_ptr<ILevelManagerData> data, std::shared_ptr<const ILevelMode> mode,
              std::shared_ptr<IRemoteConfigManager> remoteConfigManager, int index)
@@ -33,11 +41,28 @@ void Level::Complete(int stars, int scores) {
 std::shared_ptr<ILevelConfig> Level::RemoteConfig() const {
     const std::string key = VariantKey() + "_json";
     const std::string text = _remoteConfigManager->GetString(key).GetValueOrDefault("");
-    const auto parsed = JsonUtils::FromJson<std::shared_ptr<ILevelConfig>>(text);
-    if (parsed.Success() && !parsed.Value()) {
-        Log::Exception(std::make_exception_ptr(ContentError(key + " is null")));
+    if (text.empty()) {
+        return nullptr;
     }
-    return parsed.GetValueOrDefault(nullptr);
+    try {
+        auto config = FromJsonText<std::shared_ptr<ILevelConfig>>(text, JsonSource::Kind::Outside);
+        if (!config) {
+            throw ContentError("it is null");
+        }
+        for (const ItemBundle& reward : config->Rewards()) {
+            if (reward.Amount() < 0) {
+                throw ContentError(fmt::format("its reward of {} is negative", reward.Id()));
+            }
+        }
+        return config;
+    } catch (const ContentError& error) {
+        // The game goes on with the shipped level, so this is no crash; and a level is read at every look.
+        if (Shared<ReportedRemoteLevels>().emplace(key, text).second) {
+            Log::Error("The remote level {} (level {} of {}) is refused, and the shipped one is played: {}", key,
+                       _index + 1, Mode(), error.what());
+        }
+        return nullptr;
+    }
 }
 
 std::shared_ptr<ILevelConfig> Level::Variant() const {

@@ -39,7 +39,7 @@ private:
     std::shared_ptr<ILevelManagerData> _data;
     std::shared_ptr<const ILevelMode> _mode;
     std::shared_ptr<IRemoteConfigManager> _remoteConfigManager;
-    int _index;
+    int _index;  ///< From 0.
 };
 
 }  // namespace Internal

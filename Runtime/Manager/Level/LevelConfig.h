@@ -24,7 +24,7 @@ protected:
     SerializableLevelConfig Collect() const;
 
 private:
-    float _timeLimit = 0;
+    float _timeLimit = 0;  ///< Seconds.
     bool _isHardLevel = false;
     Internal::SerializableItemBundles _rewards;
     Engine::Ref<Tilemap> _tilemap;  ///< Optional.

@@ -35,8 +35,8 @@ namespace Internal {
 struct LevelData {
     static void Describe(Engine::TypeBuilder<LevelData>& type);
 
-    int stars = 0;
-    int scores = 0;
+    int stars = 0;   ///< Stars.
+    int scores = 0;  ///< Points.
     bool isCompleted = false;
 };
 

@@ -82,7 +82,7 @@ private:
     void Validate() const;
 
     std::string _mode;
-    int _unlockedLevels = 0;
+    int _unlockedLevels = 0;  ///< A count of levels open from the start, from the first.
     std::vector<std::shared_ptr<ScriptableLevelConfigLegacy>> _levels;
     std::vector<std::shared_ptr<ScriptableLevelConfig>> _items;
 };

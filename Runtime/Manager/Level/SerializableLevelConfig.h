@@ -36,7 +36,7 @@ public:
 private:
     void Validate() const;
 
-    float _timeLimit;
+    float _timeLimit;  ///< Seconds.
     bool _isHardLevel;
     std::vector<std::shared_ptr<IItemBundle>> _rewards;
     std::shared_ptr<ITileManager> _tileManager;

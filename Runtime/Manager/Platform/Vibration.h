@@ -26,8 +26,8 @@ private:
     int ChooseAmplitude(int requested) const;
     void LogAuto(LogLevel level, const std::string& text) const;
 
-    int _apiLevel = 1;
-    int _defaultAmplitude = 255;
+    int _apiLevel = 1;            ///< The system's API level.
+    int _defaultAmplitude = 255;  ///< 1 to 255.
     bool _isInitialized = false;
 };
 

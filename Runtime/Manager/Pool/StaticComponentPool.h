@@ -20,7 +20,7 @@ private:
     friend class StaticComponentPool;
 
     Engine::Ref<Engine::Component> _instance;
-    int _index = -1;
+    int _index = -1;                    ///< Its place among the objects on loan; -1 while it waits in the pool.
     std::uint64_t _timesGivenBack = 0;  ///< Tells the current loan from earlier ones.
 };
 

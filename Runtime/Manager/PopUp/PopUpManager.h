@@ -50,9 +50,9 @@ public:
     const Zorvane::PopUp& PopUp() const override { return *_popUp; }
 
 private:
-    float _moveDuration = 0.5f;
-    float _waitDuration = 0;
-    float _fadeDuration = 0.5f;
+    float _moveDuration = 0.5f;  ///< Seconds.
+    float _waitDuration = 0;     ///< Seconds.
+    float _fadeDuration = 0.5f;  ///< Seconds.
     Engine::Ref<Zorvane::PopUp> _popUp;
 };
 

@@ -30,7 +30,7 @@ private:
 
     RemoteConfigDefaults _defaults;
     std::shared_ptr<IFirebaseInitializer> _firebaseInitializer;
-    Platform::FirebaseRemoteConfig* _instance = nullptr;
+    ::Platform::FirebaseRemoteConfig* _instance = nullptr;  // Not this framework's own Zorvane::Platform.
 };
 
 }  // namespace Zorvane::Internal

@@ -1,5 +1,7 @@
 #include "Runtime/Manager/RemoteConfig/RemoteConfigManagerConfig.h"
 
+#include <fmt/format.h>
+
 #include <stdexcept>
 
 #include "Engine/Content/Codec.h"

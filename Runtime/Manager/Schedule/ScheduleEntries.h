@@ -21,9 +21,9 @@ public:
 
 private:
     Engine::Ref<IScheduleManager> _manager;
-    int _id;
+    int _id;  ///< Unique in its manager.
     bool _isExpired = false;
-    float _elapsed = 0;
+    float _elapsed = 0;  ///< Seconds of the manager's clock.
 };
 
 /// Fires each time its interval has passed.
@@ -35,9 +35,9 @@ public:
     void ProcessUpdate(float delta) override;
 
 private:
-    float _interval;
+    float _interval;  ///< Seconds of the manager's clock.
     IScheduleManager::Callback _action;
-    float _accumulatedDelta = 0;
+    float _accumulatedDelta = 0;  ///< Seconds of the manager's clock since it last fired.
 };
 
 /// Fires once, when its delay has passed.
@@ -50,7 +50,7 @@ public:
     void ProcessUpdate(float delta) override;
 
 private:
-    float _delay;
+    float _delay;  ///< Seconds of the manager's clock.
     IScheduleManager::Callback _action;
 };
 

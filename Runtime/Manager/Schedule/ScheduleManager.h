@@ -28,7 +28,7 @@ private:
 
     std::map<int, Entry> _entries;
     LazyArray<int, Entry> _entryArray;
-    int _counter = 0;
+    int _counter = 0;  ///< The next entry's id.
     Lifeline<IScheduleManager> _self{*this};
 };
 

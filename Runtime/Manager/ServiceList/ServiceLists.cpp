@@ -3,63 +3,115 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string_view>
+#include <tuple>
+#include <type_traits>
 
 #include "Engine/Content/Codec.h"
+#include "Runtime/Manager/Account/IAccountManager.h"
 #include "Runtime/Manager/Ads/AppLovin/AppLovinInitializer.h"
+#include "Runtime/Manager/Ads/IAdsManager.h"
 #include "Runtime/Manager/Ads/IronSource/IronSourceAdQualityInitializer.h"
+#include "Runtime/Manager/Analytics/IAnalyticsManager.h"
 #include "Runtime/Manager/App/AppManager.h"
+#include "Runtime/Manager/Audio/IAudioManager.h"
 #include "Runtime/Manager/Background/BackgroundManager.h"
+#include "Runtime/Manager/Building/IBuildingManager.h"
+#include "Runtime/Manager/Canvas/ICanvasManager.h"
+#include "Runtime/Manager/Consent/IConsentManager.h"
+#include "Runtime/Manager/Console/IConsoleManager.h"
+#include "Runtime/Manager/DailyReward/IDailyRewardManager.h"
+#include "Runtime/Manager/Data/IDataManager.h"
+#include "Runtime/Manager/Dialog/IDialogManager.h"
 #include "Runtime/Manager/Firebase/FirebaseInitializer.h"
+#include "Runtime/Manager/Heart/IHeartManager.h"
+#include "Runtime/Manager/Inventory/IInventoryManager.h"
+#include "Runtime/Manager/Leaderboard/ILeaderboardManager.h"
+#include "Runtime/Manager/Level/ILevelManager.h"
+#include "Runtime/Manager/Log/ILogManager.h"
 #include "Runtime/Manager/Platform/PlatformManager.h"
+#include "Runtime/Manager/PopUp/IPopUpManager.h"
+#include "Runtime/Manager/RemoteConfig/IRemoteConfigManager.h"
+#include "Runtime/Manager/Scene/ISceneManager.h"
+#include "Runtime/Manager/Spin/ISpinManager.h"
+#include "Runtime/Manager/Store/IStoreManager.h"
+#include "Runtime/Manager/Upgrade/IUpgradeManager.h"
 #include "Runtime/Manager/Vibration/VibrationManager.h"
 
 namespace Zorvane::Internal {
 namespace {
 
-constexpr std::string_view BuiltInServices[] = {
-    "IFirebaseInitializer", "IAppLovinInitializer", "IIronSourceAdQualityInitializer",
-    "IBackgroundManager",   "IPlatformManager",     "IAnalyticsManager",
-    "ICanvasManager",       "IConsentManager",      "IDataManager",
-    "ILogManager",          "ISceneManager",        "IAccountManager",
-    "IAdsManager",          "IAudioManager",        "IBuildingManager",
-    "IConsoleManager",      "IDailyRewardManager",  "IDialogManager",
-    "IHeartManager",        "IInventoryManager",    "ILeaderboardManager",
-    "ILevelManager",        "IPopUpManager",        "IRemoteConfigManager",
-    "ISpinManager",         "IStoreManager",        "IUpgradeManager"};
+/// A slot of the service list, for a configuration of the kind `Config` that provides `Service`.
+template <class Config, class Service>
+struct Slot {
+    using Provides = Service;
 
-bool IsBuiltIn(const Engine::Type& service) {
-    return service.FullName().starts_with("Zorvane.") && std::ranges::count(BuiltInServices, service.Name()) > 0;
+    std::string_view field;
+    std::shared_ptr<Config> ScriptableServiceLocatorConfigImpl::* member;
+    std::size_t startsAt;  ///< Its place among the slots in the start-up list, which follows the services made here.
+};
+
+/// The services that every product has, in the order of the start-up list.
+std::vector<std::shared_ptr<IServiceConfig>> MadeHere() {
+    return {
+        std::make_shared<FirebaseInitializerConfig>(),
+        std::make_shared<AppLovinInitializerConfig>(),
+        std::make_shared<IronSourceAdQualityInitializerConfig>(),
+        std::make_shared<PlatformManagerConfig>(),
+        std::make_shared<AppManagerConfig>(),
+        std::make_shared<VibrationManagerConfig>(),
+        std::make_shared<BackgroundManagerConfig>(),
+    };
 }
 
 }  // namespace
 
+auto ScriptableServiceLocatorConfigImpl::Slots() {
+    using Self = ScriptableServiceLocatorConfigImpl;
+    // In the order of the asset's fields.
+    return std::tuple{
+        Slot<ScriptableAnalyticsManagerConfig, IAnalyticsManager>{"_analyticsManager", &Self::_analyticsManager, 2},
+        Slot<ScriptableCanvasManagerConfig, ICanvasManager>{"_canvasManager", &Self::_canvasManager, 4},
+        Slot<ScriptableConsentManagerConfig, IConsentManager>{"_consentManager", &Self::_consentManager, 5},
+        Slot<ScriptableDataManagerConfig, IDataManager>{"_dataManager", &Self::_dataManager, 8},
+        Slot<ScriptableLogManagerConfig, ILogManager>{"_logManager", &Self::_logManager, 10},
+        Slot<ScriptableSceneManagerConfig, ISceneManager>{"_sceneManager", &Self::_sceneManager, 11},
+        Slot<ScriptableAccountManagerConfig, IAccountManager>{"_accountManager", &Self::_accountManager, 0},
+        Slot<ScriptableAdsManagerConfig, IAdsManager>{"_adsManager", &Self::_adsManager, 1},
+        Slot<ScriptableAudioManagerConfig, IAudioManager>{"_audioManager", &Self::_audioManager, 12},
+        Slot<ScriptableBuildingManagerConfig, IBuildingManager>{"_buildingManager", &Self::_buildingManager, 3},
+        Slot<ScriptableConsoleManagerConfig, IConsoleManager>{"_consoleManager", &Self::_consoleManager, 6},
+        Slot<ScriptableDailyRewardManagerConfig, IDailyRewardManager>{"_dailyRewardManager", &Self::_dailyRewardManager,
+                                                                      7},
+        Slot<ScriptableDialogManagerConfig, IDialogManager>{"_dialogManager", &Self::_dialogManager, 13},
+        Slot<ScriptableHeartManagerConfig, IHeartManager>{"_heartManager", &Self::_heartManager, 14},
+        Slot<ScriptableInventoryManagerConfig, IInventoryManager>{"_inventoryManager", &Self::_inventoryManager, 15},
+        Slot<ScriptableLeaderboardManagerConfig, ILeaderboardManager>{"_leaderboardManager", &Self::_leaderboardManager,
+                                                                      9},
+        Slot<ScriptableLevelManagerConfig, ILevelManager>{"_levelManager", &Self::_levelManager, 16},
+        Slot<ScriptablePopUpManagerConfig, IPopUpManager>{"_popUpManager", &Self::_popUpManager, 17},
+        Slot<ScriptableRemoteConfigManagerConfig, IRemoteConfigManager>{"_remoteConfigManager",
+                                                                        &Self::_remoteConfigManager, 18},
+        Slot<ScriptableSpinManagerConfig, ISpinManager>{"_spinManager", &Self::_spinManager, 19},
+        Slot<ScriptableStoreManagerConfig, IStoreManager>{"_storeManager", &Self::_storeManager, 20},
+        Slot<ScriptableUpgradeManagerConfig, IUpgradeManager>{"_upgradeManager", &Self::_upgradeManager, 21},
+    };
+}
+
 void ScriptableServiceLocatorConfigImpl::Describe(Engine::TypeBuilder<ScriptableServiceLocatorConfigImpl>& type) {
     using Self = ScriptableServiceLocatorConfigImpl;
-    type.Base<ScriptableServiceLocatorConfig>()
-        .Field("_analyticsManager", &Self::_analyticsManager)
-        .Field("_canvasManager", &Self::_canvasManager)
-        .Field("_consentManager", &Self::_consentManager)
-        .Field("_dataManager", &Self::_dataManager)
-        .Field("_logManager", &Self::_logManager)
-        .Field("_sceneManager", &Self::_sceneManager)
-        .Field("_accountManager", &Self::_accountManager)
-        .Field("_adsManager", &Self::_adsManager)
-        .Field("_audioManager", &Self::_audioManager)
-        .Field("_buildingManager", &Self::_buildingManager)
-        .Field("_consoleManager", &Self::_consoleManager)
-        .Field("_dailyRewardManager", &Self::_dailyRewardManager)
-        .Field("_dialogManager", &Self::_dialogManager)
-        .Field("_heartManager", &Self::_heartManager)
-        .Field("_inventoryManager", &Self::_inventoryManager)
-        .Field("_leaderboardManager", &Self::_leaderboardManager)
-        .Field("_levelManager", &Self::_levelManager)
-        .Field("_popUpManager", &Self::_popUpManager)
-        .Field("_remoteConfigManager", &Self::_remoteConfigManager)
-        .Field("_spinManager", &Self::_spinManager)
-        .Field("_storeManager", &Self::_storeManager)
-        .Field("_upgradeManager", &Self::_upgradeManager)
-        .Field("_serviceConfigs", &Self::_serviceConfigs)
-        .Validate(&Self::Validate);
+    type.Base<ScriptableServiceLocatorConfig>();
+    std::apply([&type](const auto&... slot) { (type.Field(slot.field, slot.member), ...); }, Slots());
+    type.Field("_serviceConfigs", &Self::_serviceConfigs).Validate(&Self::Validate);
+}
+
+bool ScriptableServiceLocatorConfigImpl::IsBuiltIn(const Engine::Type& service) {
+    const bool inSlot = std::apply(
+        [&service](const auto&... slot) {
+            return ((&Engine::TypeOf<typename std::remove_cvref_t<decltype(slot)>::Provides>() == &service) || ...);
+        },
+        Slots());
+    return inSlot ||
+           std::ranges::any_of(MadeHere(), [&service](const auto& made) { return &made->Service() == &service; });
 }
 
 bool ScriptableServiceLocatorConfigImpl::ValidateConfigs(const Further& value, std::string& message) {
@@ -78,37 +130,10 @@ void ScriptableServiceLocatorConfigImpl::Validate() const {
 }
 
 std::vector<std::shared_ptr<IServiceConfig>> ScriptableServiceLocatorConfigImpl::Configs() const {
-    std::vector<std::shared_ptr<IServiceConfig>> configs = {
-        std::make_shared<FirebaseInitializerConfig>(),
-        std::make_shared<AppLovinInitializerConfig>(),
-        std::make_shared<IronSourceAdQualityInitializerConfig>(),
-        std::make_shared<PlatformManagerConfig>(),
-        std::make_shared<AppManagerConfig>(),
-        std::make_shared<VibrationManagerConfig>(),
-        std::make_shared<BackgroundManagerConfig>(),
-        _accountManager,
-        _adsManager,
-        _analyticsManager,
-        _buildingManager,
-        _canvasManager,
-        _consentManager,
-        _consoleManager,
-        _dailyRewardManager,
-        _dataManager,
-        _leaderboardManager,
-        _logManager,
-        _sceneManager,
-        _audioManager,
-        _dialogManager,
-        _heartManager,
-        _inventoryManager,
-        _levelManager,
-        _popUpManager,
-        _remoteConfigManager,
-        _spinManager,
-        _storeManager,
-        _upgradeManager,
-    };
+    std::vector<std::shared_ptr<IServiceConfig>> slots(std::tuple_size_v<decltype(Slots())>);
+    std::apply([&](const auto&... slot) { ((slots.at(slot.startsAt) = this->*slot.member), ...); }, Slots());
+    std::vector<std::shared_ptr<IServiceConfig>> configs = MadeHere();
+    configs.insert(configs.end(), slots.begin(), slots.end());
     // A service of the game's own is added to the list by its configuration alone.
     configs.insert(configs.end(), _serviceConfigs.begin(), _serviceConfigs.end());
     std::erase(configs, nullptr);

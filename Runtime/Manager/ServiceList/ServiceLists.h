@@ -43,6 +43,10 @@ public:
     std::vector<std::shared_ptr<IServiceConfig>> Configs() const override;
 
 private:
+    /// One row for each slot: its field, its member and where it starts. The fields, the start-up list and the check
+    /// of the further configurations all read it.
+    static auto Slots();
+    static bool IsBuiltIn(const Engine::Type& service);
     void Validate() const;
 
     std::shared_ptr<ScriptableAnalyticsManagerConfig> _analyticsManager;

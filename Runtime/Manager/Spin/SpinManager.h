@@ -31,7 +31,7 @@ private:
     struct Data {
         static void Describe(Engine::TypeBuilder<Data>& type);
 
-        std::int64_t freeSpinTimestamp = 0;
+        std::int64_t freeSpinTimestamp = 0;  ///< UTC Unix seconds.
     };
 
     int Draw(const std::vector<int>& indexes) const;

@@ -46,8 +46,8 @@ public:
 
     private:
         std::shared_ptr<ScriptableItem> _item;
-        int _amount = 0;
-        float _weight = 0;
+        int _amount = 0;    ///< Of the item.
+        float _weight = 0;  ///< Relative to the other items'.
     };
 
     static void Describe(Engine::TypeBuilder<ScriptableSpinManagerConfig>& type);
@@ -66,7 +66,7 @@ private:
 
     std::string _dataKey = "spin_manager_data";
     std::shared_ptr<ScriptableItem> _spinItem;
-    int _freeSpinInterval = 0;
+    int _freeSpinInterval = 0;  ///< Seconds between free spins.
     std::vector<std::shared_ptr<SpinItemConfig>> _items;
 };
 

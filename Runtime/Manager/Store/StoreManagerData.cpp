@@ -1,5 +1,6 @@
 #include "Runtime/Manager/Store/StoreManagerData.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "Runtime/Manager/Analytics/AnalyticsManagerExtensions.h"
@@ -39,8 +40,12 @@ StoreManagerData::StoreManagerData(std::shared_ptr<IAnalyticsManager> analyticsM
 Task<> StoreManagerData::Initialize() {
     co_await _analyticsManager->Initialize(Internal::BackendTimeOut);
     co_await _dataManager->Initialize();
-    _data = _dataManager->Load(_dataKey,
-                               Data{.balances = _defaultBalances, .sources = ItemAmounts(), .sinks = ItemAmounts()});
+    _data = _dataManager->Load(
+        _dataKey, Data{.balances = _defaultBalances, .sources = ItemAmounts(), .sinks = ItemAmounts()},
+        [](const Data& data) {
+            return std::ranges::none_of(data.balances, [](const auto& entry) { return entry.second < 0; });
+        },
+        "a balance is negative");
 }
 
 void StoreManagerData::Save() {

@@ -28,8 +28,8 @@ public:
     void Trigger() override;
 
 private:
-    std::int64_t _timestamp;
-    std::int64_t _day;  ///< The local year * 1000 + day of the year of `_timestamp`.
+    std::int64_t _timestamp;  ///< UTC Unix seconds.
+    std::int64_t _day;        ///< The local year * 1000 + day of the year of `_timestamp`.
 };
 
 /// Opens a fixed number of seconds after it was used.
@@ -42,8 +42,8 @@ public:
     void Trigger() override;
 
 private:
-    int _interval;
-    std::int64_t _timestamp;
+    int _interval;            ///< Seconds.
+    std::int64_t _timestamp;  ///< UTC Unix seconds.
 };
 
 /// Brings a saved timestamp into the years 1970 to 9999, where sums with it cannot overflow.

@@ -28,7 +28,7 @@ public:
     }
 
 private:
-    float _angle;
+    float _angle;  ///< Degrees about z, added to the tile's own angle.
     std::function<void(T&)> _initializer;
 };
 

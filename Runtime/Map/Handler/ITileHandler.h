@@ -7,8 +7,8 @@ namespace Zorvane {
 
 /// The cell being handled.
 struct GridInfo {
-    int x = 0;
-    int y = 0;
+    int x = 0;       ///< Cells.
+    int y = 0;       ///< Cells.
     float size = 0;  ///< In world units.
 };
 

@@ -44,8 +44,8 @@ public:
 
 private:
     std::shared_ptr<ITileHandler> _handler;
-    int _mask;
-    float _cost;
+    int _mask;    ///< Bits of the kinds of block, as `IMatrix` takes them.
+    float _cost;  ///< Cost units, in which a step is 1.
 };
 
 /// Moves an existing object to the cell and turns it as the first tile, which is the only one it handles.
@@ -69,8 +69,8 @@ public:
 
 private:
     std::shared_ptr<Engine::PaintedMap> _tilemap;
-    int _offsetX;
-    int _offsetY;
+    int _offsetX;  ///< Cells.
+    int _offsetY;  ///< Cells.
 };
 
 }  // namespace Zorvane

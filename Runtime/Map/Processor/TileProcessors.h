@@ -10,10 +10,10 @@ namespace Zorvane {
 
 /// A rectangle of cells. A negative size extends it the other way.
 struct TileArea {
-    int x = 0;
-    int y = 0;
-    int width = 0;
-    int height = 0;
+    int x = 0;       ///< Cells.
+    int y = 0;       ///< Cells.
+    int width = 0;   ///< Cells; negative extends it to the left.
+    int height = 0;  ///< Cells; negative extends it downwards.
 };
 
 /// One pass over an area of a grid, row by row from the bottom.
@@ -34,7 +34,7 @@ public:
 
 private:
     std::shared_ptr<ITileHandler> _tileHandler;
-    Engine::Vector2Int _gridOffset;
+    Engine::Vector2Int _gridOffset;  ///< Cells.
 };
 
 /// Logs an error for each tile whose id its cell already holds.

@@ -26,8 +26,8 @@ protected:
 
 private:
     std::vector<TileList> _tiles;
-    Engine::Vector2Int _size{0};
-    float _gridSize = 0;
+    Engine::Vector2Int _size{0};  ///< Cells.
+    float _gridSize = 0;          ///< World units for each cell.
 };
 
 }  // namespace Zorvane

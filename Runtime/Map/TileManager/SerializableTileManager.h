@@ -30,9 +30,9 @@ public:
 private:
     void Validate() const;
 
-    int _width = 0;
-    int _height = 0;
-    float _gridSize = 0;
+    int _width = 0;                  ///< Cells.
+    int _height = 0;                 ///< Cells.
+    float _gridSize = 0;             ///< World units for each cell.
     std::vector<int> _startIndexes;  ///< For each cell, lowest row first, where its tiles start in `_tiles`.
     std::vector<int> _tiles;         ///< Packed as `Engine::Tile::Encode` does.
 };

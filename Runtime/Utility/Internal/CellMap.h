@@ -89,8 +89,8 @@ private:
         return (*this)[cell];
     }
 
-    glm::uvec2 _pageCount{0};
-    std::uint32_t _generation = 1;
+    glm::uvec2 _pageCount{0};       ///< Pages across and up.
+    std::uint32_t _generation = 1;  ///< Goes up at each clear, which empties every slot at once.
     std::vector<std::unique_ptr<Page>> _pages;
     SparseCellMap<T> _outside;
 };

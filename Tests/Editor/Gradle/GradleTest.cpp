@@ -88,4 +88,15 @@ TEST_F(GradleTest, EditsTellBlocksLinesAndCommentsApart) {
                 ElementsAre("Can't find Node:missing", "GradleContentNode with use 3 already exists!"));
 }
 
+TEST_F(GradleTest, ABlockMadeApartBelongsToTheBlockItIsAppendedToAndPrintsWhole) {
+    GradleConfig config = Read("android {\n}");
+    IGradleNode& android = *TryGetNode(config.Root(), "android");
+    auto made = std::make_unique<GradleNode>("flags", nullptr);
+    AppendContentNode(*made, "use 1");
+    IGradleNode& flags = AppendChildNode(android, std::move(made));
+    EXPECT_EQ(flags.Parent(), &android);
+    EXPECT_EQ(flags.Children().front()->Parent(), &flags);
+    EXPECT_EQ(config.Print(), "\nandroid {\n\tflags {\n\t\tuse 1\n\t}\n}");
+}
+
 }  // namespace

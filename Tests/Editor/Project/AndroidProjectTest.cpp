@@ -68,7 +68,8 @@ TEST_F(AndroidProjectTest, AProjectIsPatchedAndASecondRunChangesNothing) {
     const auto patched = patch();
 
     EXPECT_EQ(Text("gradle.properties"),
-              "org.gradle.parallel=true\nlast=1\nandroid.enableDexingArtifactTransform=false\n");
+              "org.gradle.parallel=true\r\nlast=1\r\nandroid.enableDexingArtifactTransform=false\r\n")
+        << "the file's own line ends";
     EXPECT_EQ(fs::status(folder.Path() / "gradle.properties").permissions(),
               fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(Text("build.gradle"),
@@ -85,6 +86,12 @@ TEST_F(AndroidProjectTest, AProjectIsPatchedAndASecondRunChangesNothing) {
                   std::string("<resources>\n    <string name=\"app_name\">Ameixa &amp; Cia</string>\n</resources>\n"));
     EXPECT_EQ(std::ranges::count(patched, ".png", [](const auto& file) { return file.first.extension(); }), 18);
     EXPECT_TRUE(patch() == patched);
+}
+
+TEST_F(AndroidProjectTest, TheGradleSettingEndsAsTheFilesLinesDoAndContinuesNoValue) {
+    folder.Write("gradle.properties", "a=1\nb=one \\\n");
+    project.DisableDexingArtifactTransform();
+    EXPECT_EQ(Text("gradle.properties"), "a=1\nb=one \\\n\nandroid.enableDexingArtifactTransform=false\n");
 }
 
 TEST_F(AndroidProjectTest, EachIconHasItsSizeItsShapeAndThePictureUpright) {

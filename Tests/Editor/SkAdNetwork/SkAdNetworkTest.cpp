@@ -51,6 +51,20 @@ TEST_F(SkAdNetworkTest, ReadingFailsForAMissingFileAndInTheRunningGame) {
     EXPECT_THAT(read, ThrowsWith("Cannot load"));
 }
 
+TEST_F(SkAdNetworkTest, APublishedBareArrayIsReadAndAListOfNoIdentifiersIsAFailure) {
+    folder.Write(
+        "bare.xml",
+        "<?xml version=\"1.0\"?>\n<array>\n<dict><key>SKAdNetworkIdentifier</key><string>a.skadnetwork</string>"
+        "</dict>\n<dict><key>Note</key><string>no</string><key>SKAdNetworkIdentifier</key>"
+        "<string>b.skadnetwork</string></dict>\n</array>\n");
+    EXPECT_THAT(Reader("bare.xml").Read(), ElementsAre("a.skadnetwork", "b.skadnetwork"));
+
+    folder.Write("empty.xml", "<?xml version=\"1.0\"?>\n<plist><dict><array/></dict></plist>\n");
+    folder.Write("empty.csv", "no,name,id\n");
+    EXPECT_THAT([&] { Reader("empty.xml").Read(); }, ThrowsWith("empty.xml lists no identifiers"));
+    EXPECT_THAT([&] { Reader("empty.csv").Read(); }, ThrowsWith("empty.csv lists no identifiers"));
+}
+
 TEST_F(SkAdNetworkTest, AFetchStoresTheListInEitherFormat) {
     Await(Reader("ids.xml", server.Url("/moved")).Fetch());
     Await(Reader("ids.csv", server.Url("/list.csv")).Fetch());

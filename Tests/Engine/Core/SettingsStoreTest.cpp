@@ -36,13 +36,14 @@ TEST_F(SettingsStoreTest, AnUnreadableDatabaseIsKeptAsideAndTheGameStartsFresh) 
 
 TEST_F(SettingsStoreTest, AFailedWriteIsLoggedOnceAndTriedAgain) {
     const auto file = DataPath() / "not yet" / "settings.db";
+    WriteFile(file.parent_path(), "a file where the folder should be");
     SettingsStore store(file);
     store.SetInt("coins", 5);
     EXPECT_FALSE(store.Commit());
     EXPECT_FALSE(store.Commit());
     EXPECT_THAT(Logged(LogLevel::Error), Contains(HasSubstr("Cannot save")).Times(1));
 
-    std::filesystem::create_directory(file.parent_path());
+    std::filesystem::remove(file.parent_path());
     EXPECT_TRUE(store.Commit());
     EXPECT_EQ(SettingsStore(file).GetInt("coins"), 5);
 }

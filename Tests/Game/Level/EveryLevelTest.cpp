@@ -40,9 +40,10 @@ void Fumble(Player& player, float seconds, std::uint32_t seed) {
 class EveryLevelTest : public GameTest, public testing::WithParamInterface<std::string> {};
 
 TEST_P(EveryLevelTest, IsWonByPointerInTimeAgainAndAgain) {
-    constexpr Vector2Int Phone{720, 1680};
+    constexpr Vector2Int TallPhone{720, 1680};
+    constexpr Vector2Int Phone{720, 1280};
     constexpr Vector2Int Tablet{768, 1024};
-    for (std::uint32_t seed = 0; const Vector2Int screen : {Phone, Tablet}) {
+    for (std::uint32_t seed = 0; const Vector2Int screen : {TallPhone, Phone, Tablet}) {
         Options().screenSize = screen;
         Launch();
         for (int play = 0; play < 2; ++play) {

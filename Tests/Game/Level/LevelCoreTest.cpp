@@ -44,12 +44,14 @@ TEST_F(LevelCoreTest, TheFactoryReportsRepeatedAndMissingKeys) {
                                      "Object index 1 duplicate key [Fx] with 0", "Gone not found!"));
 }
 
-TEST_F(LevelCoreTest, ALevelThatCannotBeLoadedIsNotWon) {
-    WriteResource("Levels/" + GamePlayer::LevelName(1) + "/Level.json", R"({"NoSuchComponent": {}})");
+TEST_F(LevelCoreTest, ALevelThatCannotBeLoadedIsNotWonAndLeadsBackToTheMenu) {
+    const std::string file = "Levels/" + GamePlayer::LevelName(1) + "/Level.json";
+    WriteResource(file, R"({"NoSuchComponent": {}})");
     Launch();
-    player.WaitFor("OutOfTimeDialog", 300);
+    player.Click("InfoDialog/Ok");
+    player.WaitForScene("MenuScene");
     EXPECT_FALSE(GamePlayer::HasWon());
-    EXPECT_THAT(TakeExceptions(), testing::ElementsAre(HasSubstr("NoSuchComponent")));
+    EXPECT_THAT(Logged(LogLevel::Error), Contains(testing::AllOf(HasSubstr(file), HasSubstr("NoSuchComponent"))));
 }
 
 TEST_F(LevelCoreTest, AFailedCheckBeatsTheOthersAndOnlyStopsThePoll) {

@@ -122,6 +122,16 @@ TEST_F(ReactionsTest, FramesCycleOnlyWhileHeld) {
     EXPECT_TRUE(Shows("star"));
 }
 
+TEST_F(ReactionsTest, ATemplateMayStartTheFramesPartWayAndNameTheirStep) {
+    OpenThing(R"("ChangeSpritePlus": {"_doNothing": true, "_timeChangeAnimation": 0.5, "_spriteAnimationIndex": 1,
+                                      "IdActionRealtime": "frames",
+                                      "_spritesAnimation": ["Levels/Common/star.svg", "Levels/Common/heart.svg"]})");
+    player.Press("Thing");
+    player.Wait(0.25f);
+    EXPECT_TRUE(Shows("star"));  // One frame on from where the frames above stand at this moment.
+    EXPECT_EQ(Get<GamePlay::Activity::ChangeSpritePlus>("Thing").IdActionRealtime(), "frames");
+}
+
 TEST_F(ReactionsTest, EachReleasePlaysOneStepOfASkeletonAndItsFollowerKeepsToItsOrder) {
     WriteResource("Rig.json", R"({"bones": {"Root": {}}, "slots": {}, "animations": {
         "peel": {"duration": 2}, "first": {"duration": 1}, "second": {"duration": 1}}})");

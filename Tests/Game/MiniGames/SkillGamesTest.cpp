@@ -1,5 +1,6 @@
 #include <set>
 
+#include "Assets/Scripts/Level/Behaviours/FillSprite.h"
 #include "Assets/Scripts/Level/Core/Settings.h"
 #include "Assets/Scripts/MiniGames/Bricks/Brick.h"
 #include "Assets/Scripts/MiniGames/Bricks/Paddle.h"
@@ -138,9 +139,11 @@ TEST_F(SkillGamesTest, FoodIsEatenOnlyAtTheMouthAndGoesBackToItsPlate) {
     player.Wait(0.5f);
     EXPECT_TRUE(Player::Find("EatingFace"));
     EXPECT_TRUE(Shows("Corn", "Feeding/corn-2.svg")) << "the first bite counts for a quarter of a second";
+    EXPECT_NEAR(Get<FillSprite>("Meter").FillAmount(), 0.75f / 2.6f, 0.05f) << "the meter shows how much is eaten";
 
     player.Release();
     Step(4);
+    EXPECT_FALSE(Player::Find("Meter"));
     player.Hold("Corn", 0.1f);  // Caught on its way back.
     player.Wait(3);
     EXPECT_THAT(PlaceOf("Corn"), IsNear(plate));

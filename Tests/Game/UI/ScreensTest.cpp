@@ -4,19 +4,25 @@
 #include "Assets/Scripts/Level/Screen/LevelScene.h"
 #include "Assets/Scripts/Level/Status/PlayerController.h"
 #include "Assets/Scripts/UI/Elements/GameButton.h"
+#include "Assets/Scripts/UI/SplashScene.h"
 #include "Engine/Core/Screen.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/UI/Button.h"
+#include "Engine/UI/RectTransform.h"
 #include "Runtime/Manager/Audio/IAudioManager.h"
 #include "Runtime/Manager/Background/IBackgroundManager.h"
 #include "Runtime/Manager/Console/IConsoleManager.h"
+#include "Runtime/Manager/Dialog/InfoDialog.h"
 #include "Runtime/Manager/Level/ILevelManager.h"
 #include "Tests/Support/Game/GameTest.h"
+#include "Tests/Support/MountPoint.h"
 
 using namespace Engine;
 using namespace Zorvane;
 using Ads = GamePlayer::Ads;
+using testing::AllOf;
+using testing::Contains;
 using testing::HasSubstr;
 
 namespace {
@@ -111,6 +117,59 @@ TEST_F(ScreensTest, TheFirstLaunchOpensALevelAndLaterOnesTheMenuWithEverythingKe
     EXPECT_FALSE(Service<IAudioManager>().IsMusicEnabled());
     EXPECT_TRUE(Service<IAudioManager>().IsSoundEnabled());
     EXPECT_EQ(SettingsStore::Current().GetInt("session_data_plumwick"), 4);
+}
+
+TEST_F(ScreensTest, AGameThatCannotReadItsSaveSaysSoOnceAndLosesNothing) {
+    Launch();
+    Win();
+    LeaveBy("Claim", "BuildingScene");
+    ASSERT_EQ(GamePlayer::Balance("coin"), 20);
+    Quit();
+    MountPoint folder(DataPath());
+    MOUNT_OR_SKIP(folder.MakeReadOnly());
+
+    Launch();
+    EXPECT_EQ(Scene::Name(), "MenuScene") << "with the records unread, this may not be the first launch";
+    EXPECT_EQ(player.WaitFor("InfoDialog").RequireComponent<InfoDialog>().Content(), SplashScene::NotSavingNotice);
+    EXPECT_EQ(GamePlayer::Balance("coin"), 0);
+    player.Click("InfoDialog/Ok");
+    player.GoToLevel(2);
+    WinAndClaim();
+    folder.Unmount();
+    player.Wait(3);
+    player.GoToLevel(3);
+    WinAndClaim();
+    EXPECT_FALSE(Player::Find("InfoDialog")) << "said once";
+
+    Launch();
+    EXPECT_FALSE(Player::Find("InfoDialog"));
+    EXPECT_EQ(GamePlayer::Balance("coin"), 20);
+    EXPECT_TRUE(IsCompleted(1));
+    EXPECT_FALSE(IsCompleted(2));
+}
+
+TEST_F(ScreensTest, ANegativeRewardLeftUnpaidIsSetAsideAndTakesNothing) {
+    SettingsStore::Current().SetString("store_manager", R"({"balances": {"coin": 30}})");
+    SettingsStore::Current().SetString("complete_reward_unpaid", R"({"coin": -1000, "hammer": 2})");
+    Launch();
+    EXPECT_EQ(GamePlayer::Balance("coin"), 30);
+    EXPECT_EQ(GamePlayer::Balance("hammer"), 0);
+    EXPECT_EQ(SettingsStore::Current().GetString("complete_reward_unpaid.bad"), R"({"coin": -1000, "hammer": 2})");
+}
+
+TEST_F(ScreensTest, ALevelWhoseTemplateCannotBeLoadedSaysSoAndLeadsBackToTheMenu) {
+    WriteResource("Broken.json", R"({"children": {"Piece": {"NoSuchPart": {}}}})");
+    WriteResource("Config/LevelList.json", R"({"$type": "GameConfigs", "gameList": [
+        {"path": "Broken", "levelTime": 10}, {"path": "Tiny", "levelTime": 10}]})");
+    Launch();
+    EXPECT_EQ(player.WaitFor("InfoDialog").RequireComponent<InfoDialog>().Content(), LevelScene::NotLoadedNotice);
+    EXPECT_THAT(Logged(LogLevel::Error), Contains(AllOf(HasSubstr("Level 1 cannot be loaded"), HasSubstr("Broken.json"),
+                                                        HasSubstr("NoSuchPart"))));
+    const float timeLeft = TimeLeft();
+    player.Wait(3);
+    EXPECT_EQ(TimeLeft(), timeLeft) << "the clock does not run";
+    LeaveBy("InfoDialog/Ok", "MenuScene");
+    EXPECT_FALSE(IsCompleted(1));
 }
 
 TEST_F(ScreensTest, AFailedStartUpIsShownAndLoggedAndNotCountedAsALaunch) {
@@ -308,3 +367,35 @@ TEST_F(ScreensTest, TheWholeDesignScreenStaysInViewWhateverShapeTheWindowIsGiven
 }
 
 }  // namespace
+
+TEST_F(ScreensTest, OnATallPhoneTheLevelsButtonsSitByTheSceneAsOnA16To9One) {
+    // Both are as wide, so the world is drawn at one scale, and what is left is where the buttons sit beside it.
+    const auto offsets = [&](Vector2Int size) {
+        Options().screenSize = size;
+        StartLevel(1);
+        const auto screenY = [](float worldY) { return Camera::Main().WorldToScreenPoint(Vector3(0, worldY, 0)).y; };
+        const auto bounds = [](const char* name) {
+            return Player::Find(name)->RequireComponent<RectTransform>().ScreenBounds();
+        };
+        return std::array{screenY(9) - bounds("Pause").max.y, bounds("Skip").min.y - screenY(-9),
+                          bounds("Hint").max.x - bounds("Pause").min.x};
+    };
+    const auto standard = offsets({720, 1280});
+    const auto tall = offsets({720, 1680});
+    for (std::size_t i = 0; i < standard.size(); ++i) {
+        EXPECT_NEAR(tall[i], standard[i], 1) << i;
+    }
+}
+
+TEST_F(ScreensTest, OnATallPhoneWithADeepNotchTheLevelsButtonsStillKeepOutOfIt) {
+    Options().screenSize = {720, 1680};
+    StartLevel(1);
+    Screen::Current().insetsTopRight = {0, 400};
+    Screen::Current().insetsBottomLeft = {0, 300};
+    Step(2);
+    const auto bounds = [](const char* name) {
+        return Player::Find(name)->RequireComponent<RectTransform>().ScreenBounds();
+    };
+    EXPECT_LE(bounds("Pause").max.y, 1680 - 400);
+    EXPECT_GE(bounds("Skip").min.y, 300);
+}

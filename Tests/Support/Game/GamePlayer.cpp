@@ -1,5 +1,7 @@
 #include "Tests/Support/Game/GamePlayer.h"
 
+#include <fmt/format.h>
+
 #include "Assets/Scripts/Level/Core/GameConfigs.h"
 #include "Assets/Scripts/Level/Core/UserTempData.h"
 #include "Assets/Scripts/Level/Screen/LevelScene.h"

@@ -17,9 +17,9 @@ private:
     void OnFirstFrame() override;
 
     std::vector<std::shared_ptr<Engine::Sprite>> sprites;
-    float delay = 0;
-    float duration = 1;  ///< Seconds for each sprite.
-    std::size_t _index = 0;
+    float delay = 0;         ///< Seconds before the first change.
+    float duration = 1;      ///< Seconds for each sprite.
+    std::size_t _index = 0;  ///< Into `sprites`.
 };
 
 }  // namespace GamePlay::Animation

@@ -18,7 +18,7 @@ protected:
     void OnEnabled() override;
     void OnDisabled() override;
 
-    float duration = 1;
+    float duration = 1;  ///< Seconds.
     Engine::Ease ease = Engine::Ease::Linear;
 
 private:
@@ -36,11 +36,11 @@ protected:
     virtual Engine::Tween Change(Engine::Vector3 by) = 0;
     Engine::Tween Build() override;
 
-    Engine::Vector3 byValue{0};
+    Engine::Vector3 byValue{0};  ///< Local units, degrees or a scale factor, as the kind of change.
 
 private:
     bool revert = false;
-    int loop = 1;  ///< -1 is for ever.
+    int loop = 1;  ///< A count; -1 is for ever.
 };
 
 class DOBlendableLocalMoveBy final : public BlendableAnimation {
@@ -69,7 +69,7 @@ private:
     void OnCreated() override { _originScale = Owner().LocalScale(); }
     void OnDisabled() override;
 
-    Engine::Vector3 _originScale{1};
+    Engine::Vector3 _originScale{1};  ///< A factor on each axis, as it was at creation.
 };
 
 /// A springy wobble of the scale.
@@ -80,9 +80,9 @@ public:
 private:
     Engine::Tween Build() override;
 
-    Engine::Vector3 punch{0.1f, 0.1f, 0};
-    int vibrato = 1;
-    int loops = 1;  ///< -1 is for ever.
+    Engine::Vector3 punch{0.1f, 0.1f, 0};  ///< Added to the scale factor at the strongest swing.
+    int vibrato = 1;                       ///< Swings over the duration.
+    int loops = 1;                         ///< A count; -1 is for ever.
 };
 
 }  // namespace GamePlay::Animation

@@ -75,7 +75,7 @@ protected:
 
     float _delay = 0;     ///< Seconds between the death of the wait entities and the play.
     float _duration = 0;  ///< Seconds that the effect takes.
-    float _counter = 0;   ///< A further wait after the delay, which only `ResetStatus` loads.
+    float _counter = 0;   ///< Seconds: a further wait after the delay, which only `ResetStatus` loads.
     bool _completed = false;
 
 private:
@@ -86,6 +86,6 @@ private:
     std::string _node;              ///< The author's note.
     EntityList _waitEntities;
     std::vector<Engine::Ref<AutoComponent>> _playAutoComponentWhenCompleted;
-    float _delayCounter = 0;
+    float _delayCounter = 0;  ///< Seconds left of the delay; stops while paused.
     bool _playingChain = false;
 };

@@ -24,7 +24,7 @@ private:
     Engine::Ease _ease = Engine::Ease::Unset;
     bool _loopColor = false;
     Engine::Color _colorRevert;
-    float _durationTween = 0.01f;
+    float _durationTween = 0.01f;  ///< Seconds.
     Engine::Color _cachedColor;
 };
 
@@ -41,7 +41,7 @@ private:
     Engine::Ease _ease = Engine::Ease::Unset;
     bool _loopWarming = false;
     Engine::Color _revertColor;
-    float _durationTween = 0.01f;
+    float _durationTween = 0.01f;  ///< Seconds.
 };
 
 /// Steps through sprites, once. It has no chain. Its clock runs from its creation, so after a long wait the first
@@ -60,9 +60,9 @@ private:
     Engine::Ref<Engine::SpriteRenderer> _spriteRenderer;  ///< Its own when not set.
     EntityList _killWhenCompleted;
 
-    std::size_t _step = 0;
+    std::size_t _step = 0;  ///< Into `_sprites`.
     std::string _localKey = Engine::Random::NewGuid();
-    float _counterChangeSpriteAnimation = 0;
+    float _counterChangeSpriteAnimation = 0;  ///< Seconds since its creation, less the sprites already shown.
 };
 
 /// Fades its sprite over the duration.
@@ -76,7 +76,7 @@ private:
     void OnCreated() override;
 
     bool _changeAlphaWhenStart = true;
-    float _fromIndex = 1;  ///< Alpha, 0..1.
-    float _toIndex = 0;
+    float _fromIndex = 1;  ///< Alpha, 0 to 1.
+    float _toIndex = 0;    ///< Alpha, 0 to 1.
     EntityList _killEntitys;
 };

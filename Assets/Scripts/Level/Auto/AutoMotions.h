@@ -15,7 +15,7 @@ private:
     bool _useTransformTarget = true;
     Engine::Ref<Engine::SceneObject> _targetMoveTo;
     bool _useVectorTarget = false;  ///< Counts only when `_useTransformTarget` is off.
-    Engine::Vector2 _moveTo{0};     ///< In the world, at z 0.
+    Engine::Vector2 _moveTo{0};     ///< World units, at z 0.
 };
 
 /// Shakes its object.
@@ -26,12 +26,12 @@ public:
     void Play() override;
 
 private:
-    float _power = 0;  ///< In units, degrees or scale.
+    float _power = 0;  ///< World units, degrees or a scale factor, for whichever is shaken.
     bool _usedPosition = false;
     bool _usedRotation = false;
     bool _usedScale = false;
     Engine::Ease _ease = Engine::Ease::Linear;
-    float _durationTween = 0.01f;
+    float _durationTween = 0.01f;  ///< Seconds.
     std::vector<Engine::Tween> _shakes;
 };
 
@@ -60,6 +60,6 @@ public:
 private:
     void OnCreated() override;
 
-    Engine::Vector3 _from{1};  ///< Set at its creation.
-    Engine::Vector3 _to{0};
+    Engine::Vector3 _from{1};  ///< A factor on each axis, set at its creation.
+    Engine::Vector3 _to{0};    ///< A factor on each axis.
 };

@@ -19,8 +19,8 @@ private:
     void OnCreated() override;
     void Step();
 
-    Engine::Vector2 _to{0};  ///< In the world.
-    float _duration = 1;
+    Engine::Vector2 _to{0};  ///< World units.
+    float _duration = 1;     ///< Seconds.
     EntityList _waitKill;
     EntityList _killWhenComplete;
     bool _complete = false;
@@ -35,8 +35,8 @@ public:
 
         void CheckValid() { from = std::min(from, to); }
 
-        float from = 0;
-        float to = 0;
+        float from = 0;  ///< Seconds, the least.
+        float to = 0;    ///< Seconds, the most.
     };
 
     struct SpriteStatus {
@@ -53,8 +53,8 @@ private:
     void Step(float delta);
 
     std::vector<SpriteStatus> _spriteStatus;
-    std::size_t _step = 0;
-    float _counter = 0;
+    std::size_t _step = 0;  ///< Into `_spriteStatus`.
+    float _counter = 0;     ///< Seconds left of the current sprite.
 };
 
 /// Vibrates again and again while its object is held.
@@ -69,7 +69,7 @@ private:
     float _power = 0.05f;  ///< Seconds that each vibration lasts.
     float _duration = 0;   ///< Seconds between them.
     bool _log = false;
-    float _counter = 0;
+    float _counter = 0;  ///< Seconds until the next vibration.
     bool _canVibration = true;
 };
 

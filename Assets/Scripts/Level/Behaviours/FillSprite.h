@@ -22,7 +22,7 @@ private:
     void OnCreated() override;
     void UpdateFillAmount();
 
-    float _fillAmount = 0;
+    float _fillAmount = 0;                 ///< A share, 0 to 1.
     Direction _direction = Direction::Up;  ///< The way in which the share grows.
     EntityList _baseEntities;              ///< Its own when left empty.
 };

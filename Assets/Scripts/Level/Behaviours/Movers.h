@@ -14,7 +14,7 @@ public:
 private:
     void OnEnabled() override;
 
-    Engine::Vector2 force{1};
+    Engine::Vector2 force{1};  ///< Newtons, given once, a world unit being a metre.
 };
 
 /// Keeps its local position within bounds, unless they are the wrong way round.
@@ -28,10 +28,10 @@ public:
 private:
     void OnUpdate() override;
 
-    float minX = -100;
-    float maxX = 100;
-    float minY = -100;
-    float maxY = 100;
+    float minX = -100;  ///< Local units.
+    float maxX = 100;   ///< Local units.
+    float minY = -100;  ///< Local units.
+    float maxY = 100;   ///< Local units.
 };
 
 /// Drifts through a box of the world for ever, coming back in at the opposite edge.
@@ -42,9 +42,9 @@ public:
 private:
     void OnUpdate() override;
 
-    Engine::Vector2 direction{0};  ///< Units a second.
-    Engine::Vector2 anchorBottomLeft{0};
-    Engine::Vector2 anchorTopRight{0};
+    Engine::Vector2 direction{0};         ///< World units a second.
+    Engine::Vector2 anchorBottomLeft{0};  ///< World units.
+    Engine::Vector2 anchorTopRight{0};    ///< World units.
 };
 
 /// An endless conveyor belt. It carries the entities that the level had at its first frame, while they lie in its box
@@ -60,9 +60,9 @@ private:
     void OnUpdate() override;
     Engine::Rect Box() const;
 
-    Engine::Vector2 direction{0};         ///< Units a second.
-    Engine::Vector2 anchorBottomLeft{0};  ///< From the belt's own position.
-    Engine::Vector2 anchorTopRight{0};
+    Engine::Vector2 direction{0};         ///< World units a second.
+    Engine::Vector2 anchorBottomLeft{0};  ///< World units from the belt's own position.
+    Engine::Vector2 anchorTopRight{0};    ///< World units from the belt's own position.
     EntityList _allObjects;
 };
 

@@ -18,8 +18,8 @@ private:
 
     std::vector<Engine::Ref<Engine::SceneObject>> _gameObjects;
     Engine::Ref<Engine::SceneObject> _dropCenter;  ///< Its position shifts the rectangle from the play view's.
-    float _radiusAxisX = 5;                        ///< Half the rectangle's width.
-    float _radiusAxisY = 5;
+    float _radiusAxisX = 5;                        ///< World units: half the rectangle's width.
+    float _radiusAxisY = 5;                        ///< World units: half the rectangle's height.
 };
 
 namespace GamePlay::Activity {
@@ -36,17 +36,17 @@ private:
     const Engine::SceneObject& GetTemplate() const;
 
     std::vector<Engine::Ref<Engine::SceneObject>> templates;
-    int minCount = 3;
-    int maxCount = 10;
-    Engine::Vector2 size{15};  ///< How far from its own position, each way.
-    bool deltaAngle = false;   ///< Turns each object by `deltaEulerAngles` more than the one before.
-    float _deltaDeviationSpawn = 0;
-    Engine::Vector3 deltaEulerAngles{0};
-    float _minDelay = 0;  ///< Seconds after each object.
-    float _maxDelay = 1;  ///< 0 places them all at once.
+    int minCount = 3;                     ///< A count.
+    int maxCount = 10;                    ///< A count.
+    Engine::Vector2 size{15};             ///< Local units: how far from its own position, each way.
+    bool deltaAngle = false;              ///< Turns each object by `deltaEulerAngles` more than the one before.
+    float _deltaDeviationSpawn = 0;       ///< World units, each way, that each object after the first strays by.
+    Engine::Vector3 deltaEulerAngles{0};  ///< Degrees.
+    float _minDelay = 0;                  ///< Seconds after each object.
+    float _maxDelay = 1;                  ///< Seconds after each object, at most; 0 places them all at once.
 
-    Engine::Vector3 _deltaEulerAngles{0};
-    Engine::Vector3 _lastSpawn{0};
+    Engine::Vector3 _deltaEulerAngles{0};  ///< Degrees: the turn that the next object takes.
+    Engine::Vector3 _lastSpawn{0};         ///< World units: where the last object went.
 };
 
 /// Shows one of its sprites, drawn anew each time it is enabled.
@@ -68,8 +68,8 @@ public:
 private:
     void OnFirstFrame() override;
 
-    float minScale = 1;
-    float maxScale = 2;
+    float minScale = 1;  ///< A factor.
+    float maxScale = 2;  ///< A factor.
 };
 
 /// Deals its targets each other's positions, so that none keeps its own.

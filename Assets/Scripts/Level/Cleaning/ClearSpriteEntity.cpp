@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Assets/Scripts/Utils/PindleUtils.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Tween/Tweens.h"
 
 using namespace Engine;

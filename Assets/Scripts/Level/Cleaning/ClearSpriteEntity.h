@@ -40,7 +40,7 @@ public:
 private:
     struct CellRecord {
         bool ticked = false;
-        int index = 0;  ///< The hits it has taken.
+        int index = 0;  ///< Hits taken.
     };
 
     void OnFirstFrame() override { CreateGridChecker(); }
@@ -52,7 +52,7 @@ private:
     std::shared_ptr<Engine::Sprite> _textureCached;  ///< Without one, the paint is wiped clear.
 
     std::vector<std::vector<CellRecord>> _gridChecker;  ///< Indexed [x][y].
-    int _hpGrid = 1;                                    ///< The hits that make a cell done.
-    float _percentCompleted = 0.9f;                     ///< 0..1.
+    int _hpGrid = 1;                                    ///< Hits that make a cell done.
+    float _percentCompleted = 0.9f;                     ///< A share of the cells, 0 to 1.
     bool _nextStep = false;
 };

@@ -5,6 +5,7 @@
 #include "Assets/Scripts/Level/Common/UIComponents.h"
 #include "Assets/Scripts/Level/Core/ObjectFactory.h"
 #include "Assets/Scripts/Utils/PindleUtils.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/UI/Canvas.h"
 #include "Runtime/Core/ServiceLocator.h"

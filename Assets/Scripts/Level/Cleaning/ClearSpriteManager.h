@@ -49,7 +49,7 @@ private:
     std::vector<Engine::Ref<ClearSpriteEntity>> _clearSpriteEntities;
     std::vector<Engine::Ref<ClearTool>> _clearTools;  ///< In the order of use.
 
-    std::size_t _curTools = 0;
+    std::size_t _curTools = 0;  ///< Into `_clearTools`: the tool in use.
     Engine::Ref<ImageComponent> _emojiObject;
     bool _wrongTool = false;
 };

@@ -59,7 +59,7 @@ protected:
     void ShowProgress(Progress progress) const;
 
     Engine::Ref<Engine::SceneObject> _targetPos;  ///< The centre of the brush; its own object when not set.
-    Engine::Vector2 _radius{0.5f};                ///< x is the side of the brush, which is 1 beside a `TouchPaint`.
+    Engine::Vector2 _radius{0.5f};  ///< World units: x is the side of the brush, which is 1 beside a `TouchPaint`.
     Engine::Ref<ClearSpriteManager> _clearSpriteManager;
 
 private:
@@ -74,8 +74,8 @@ private:
     std::string key = "none";             ///< That of the surfaces it works on.
     std::string type = "type0";           ///< The author's label.
     bool _changePhase = false;            ///< Its step brings the surfaces' next phase.
-    int _hpPhase = 1;                     ///< The drag steps that a cell must spend under the brush.
-    float _percentCompletedPhase = 0.9f;  ///< The share of the cells that it must do, 0..1.
+    int _hpPhase = 1;                     ///< Drag steps that a cell must spend under the brush.
+    float _percentCompletedPhase = 0.9f;  ///< A share of the cells that it must do, 0 to 1.
     bool _clearTexture = false;           ///< Its step fades the surfaces' paint away.
     bool _goToNextTool = true;
     EntityList _waitEntityKilled;

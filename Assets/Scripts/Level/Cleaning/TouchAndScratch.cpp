@@ -2,6 +2,7 @@
 
 #include "Assets/Scripts/Level/Cleaning/ClearSpriteManager.h"
 #include "Assets/Scripts/Level/Core/Settings.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Render/Camera.h"
 
 using namespace Engine;

@@ -38,7 +38,7 @@ private:
     void SetGroupDone(bool done) const;
 
     Engine::ScratchMode _scratchMode = Engine::ScratchMode::Erase;
-    float _deviationCompleted = 0.01f;  ///< The share of each card that may be left, 0..1.
+    float _deviationCompleted = 0.01f;  ///< A share of each card that may be left, 0 to 1.
     bool _setDefaultWhenStart = true;
     std::vector<ListScratchCard> _listScratchCards;  ///< The first is the current group.
     bool _firstTime = true;                          ///< The first drag step that counts runs `Init`.

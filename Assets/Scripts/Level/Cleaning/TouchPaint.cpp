@@ -1,6 +1,7 @@
 #include "Assets/Scripts/Level/Cleaning/TouchPaint.h"
 
 #include "Assets/Scripts/Utils/PindleUtils.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/Physics/Physics.h"
 #include "Engine/Surface/PaintSurface.h"

@@ -49,13 +49,13 @@ private:
     bool IsFull() const { return _itemCount >= _maxItemInContainer; }
     GamePlay::Activity::ChangeSpritePlus* Lid() const;
 
-    int _maxItemInContainer = 0;
-    bool _fixType = false;  ///< When off, it takes the type of its first piece.
+    int _maxItemInContainer = 0;  ///< Pieces.
+    bool _fixType = false;        ///< When off, it takes the type of its first piece.
     bool _checkChangeSpriteCompleted = true;
-    int _indexChangeSpritePlus = 0;  ///< The switcher's count that means shut: 0 or 1.
+    int _indexChangeSpritePlus = 0;  ///< The switcher's count of changes that means shut: 0 or 1.
     bool _changeSpriteDefaultWhenKilled = true;
     bool _turnOffColliderWhenKill = true;
 
-    int _itemCount = 0;
+    int _itemCount = 0;  ///< Pieces.
     Engine::Ref<IContainerEntityManager> _manager;
 };

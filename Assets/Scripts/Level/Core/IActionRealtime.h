@@ -14,6 +14,5 @@ public:
 protected:
     ~IActionRealtime() = default;
 
-private:
-    std::string _idActionRealtime = Engine::Random::NewGuid();
+    std::string _idActionRealtime = Engine::Random::NewGuid();  ///< Also a field, where a component lists it.
 };

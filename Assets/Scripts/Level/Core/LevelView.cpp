@@ -1,6 +1,7 @@
 #include "Assets/Scripts/Level/Core/LevelView.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "Assets/Scripts/Level/Core/GameConfigs.h"
 #include "Assets/Scripts/Level/Core/ObjectFactory.h"
@@ -91,10 +92,16 @@ void LevelView::AddGame() {
         return;
     }
     const int level = _userTempData->LevelPlaying();
-    if (const SceneObject* levelTemplate = configs ? configs->GetLevelTemplate(level) : nullptr) {
+    try {
+        const SceneObject* levelTemplate = configs ? configs->GetLevelTemplate(level) : nullptr;
+        if (!levelTemplate) {
+            throw std::runtime_error("it has no template");
+        }
         LoadLevel(*levelTemplate);
-    } else {
-        Log::Error("Level {} has no template", level + 1LL);
+    } catch (const std::exception& error) {
+        // What went wrong names the file and the place in it.
+        Log::Error("Level {} cannot be loaded: {}", level + 1LL, error.what());
+        _levelSceneObserver.Notify(&::LevelSceneObserver::LevelNotLoaded);
     }
 }
 

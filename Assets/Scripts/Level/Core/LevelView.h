@@ -27,6 +27,7 @@ struct LevelSceneObserver {
     std::function<void(LevelFailResult)> LevelFailing;
     std::function<void(std::function<void()>)> RegisterHintButton;  ///< The level has a hint action of its own.
     std::function<void()> WaitForWin;                               ///< The win is certain: stop the countdown.
+    std::function<void()> LevelNotLoaded;                           ///< The level's template cannot be loaded.
 };
 
 class ILevelView {

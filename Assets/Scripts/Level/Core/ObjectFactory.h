@@ -25,7 +25,7 @@ public:
     struct ObjectInfo {
         static void Describe(Engine::TypeBuilder<ObjectInfo>& type);
 
-        int index = 0;
+        int index = 0;  ///< Its place in the list, from 0.
         std::string key;
         Engine::Ref<Engine::SceneObject> objectTemplate;
     };

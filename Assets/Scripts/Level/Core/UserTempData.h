@@ -20,5 +20,5 @@ public:
 private:
     void OnCreated() override;
 
-    int _levelPlaying = 0;
+    int _levelPlaying = 0;  ///< From 0.
 };

@@ -1,6 +1,7 @@
 #include "Assets/Scripts/Level/Cutting/FlashCut.h"
 
 #include "Assets/Scripts/Level/Core/Settings.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Tween/Tweens.h"

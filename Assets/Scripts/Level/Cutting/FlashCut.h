@@ -12,7 +12,7 @@ public:
         static void Describe(Engine::TypeBuilder<PieceInfo>& type);
 
         Engine::Ref<Engine::SceneObject> transform;  ///< Hidden until the cut.
-        Engine::Vector2 moveTo{0};                   ///< In the world.
+        Engine::Vector2 moveTo{0};                   ///< World units.
     };
 
     static void Describe(Engine::TypeBuilder<FlashCut>& type);
@@ -32,10 +32,10 @@ private:
     void OnCreated() override;
     bool IsInZone(Engine::Vector2 point) const;
 
-    std::string _key = "none";                           ///< That of the knives that can cut it.
-    float _distance = 0;                                 ///< Half the length of the shortest stroke that cuts.
-    bool _xAxisCutCheck = false;                         ///< For the author; it has no effect.
-    Engine::Vector2 _deviationCut{0.1f};                 ///< Half the zone's size, in local units.
+    std::string _key = "none";            ///< That of the knives that can cut it.
+    float _distance = 0;                  ///< World units: half the length of the shortest stroke that cuts.
+    bool _xAxisCutCheck = false;          ///< For the author; it has no effect.
+    Engine::Vector2 _deviationCut{0.1f};  ///< Half the zone's size, in local units.
     Engine::Ref<Engine::SceneObject> _localPositionCut;  ///< A child at the zone's centre.
     float _timeAnimation = 0.35f;                        ///< Seconds that the pieces fly.
     std::vector<PieceInfo> _pieceList;

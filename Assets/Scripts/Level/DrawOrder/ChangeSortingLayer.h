@@ -20,8 +20,8 @@ private:
 
     std::string _sortingLayerName;  ///< Empty for a mere marker.
     bool _useIndexOrderLayer = false;
-    int _indexOrderLayer = 0;
+    int _indexOrderLayer = 0;  ///< A sorting order.
     bool _changeSameForChilds = true;
     bool _childOnTopParent = true;
-    float _spaceAxisZWithParent = 0.0001f;
+    float _spaceAxisZWithParent = 0.0001f;  ///< World units of z; nothing reads it.
 };

@@ -21,7 +21,7 @@ private:
     std::vector<Engine::SceneObject*> Managed() const;
 
     std::vector<Engine::Ref<TopRenderPlus>> _topRenders;
-    float _improveIndex = 0.01f;  ///< The `Order` that it gives them all.
+    float _improveIndex = 0.01f;  ///< World units of z, or sorting orders: the `Order` that it gives them all.
     Engine::Ref<IBackgroundTrigger> _backgroundTrigger;
     Engine::Ref<Engine::SceneObject> _lastRender;
 };

@@ -28,7 +28,7 @@ private:
 
     bool _doNothing = false;
     bool _revert = true;   ///< The release puts it back.
-    float _order = 0.01f;  ///< It goes to minus this z; or its whole part is added to the sorting order.
+    float _order = 0.01f;  ///< World units: it goes to minus this z; or its whole part is added to the sorting order.
     bool _useSortLayerOrder = false;
     std::map<BackgroundTrigger::TypeTouch, std::vector<std::function<void()>>> _actions;
     std::optional<float> _orderCached;  ///< The z or the sorting order to go back to, while it is held.

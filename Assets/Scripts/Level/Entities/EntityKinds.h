@@ -21,7 +21,7 @@ private:
     void OnFirstFrame() override;
 
     Audio swapAudio = Audio::GioVut;
-    Engine::Vector3 size{0};
+    Engine::Vector3 size{0};  ///< World units: its collider's size, at the first frame.
     Engine::Tween _move;
 };
 
@@ -33,8 +33,8 @@ public:
     bool Kill() override;
 
 private:
-    Engine::Vector2 force{0};  ///< A push for one physics step.
-    float gravityScale = 1;
+    Engine::Vector2 force{0};  ///< Newtons for one physics step, a world unit being a metre.
+    float gravityScale = 1;    ///< A factor on the gravity once it falls.
 };
 
 /// Glows to another colour when killed.
@@ -47,7 +47,7 @@ public:
 private:
     Engine::Ref<Engine::SpriteRenderer> spriteRender;
     float duration = 1;  ///< Seconds, each way.
-    int loop = 1;        ///< -1 is for ever.
+    int loop = 1;        ///< A count; -1 is for ever.
     bool revert = false;
     Engine::Color endColor{1, 0, 0, 1};
 };

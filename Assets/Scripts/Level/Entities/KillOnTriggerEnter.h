@@ -16,6 +16,6 @@ protected:
     /// Whether a contact with that collider counts now.
     bool Counts(const Engine::Collider& other) const;
 
-    int hp = 1;
+    int hp = 1;                 ///< Contacts that it takes to kill it.
     std::string _key = "none";  ///< "none" lets any object count.
 };

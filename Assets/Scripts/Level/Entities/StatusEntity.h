@@ -18,5 +18,5 @@ private:
 
     std::vector<Engine::Ref<AutoComponent>> _playAutoComponentWhenCompleted;
     bool _statusAwakeComplete = true;
-    int _index = 0;  ///< The kills to go before the one that completes it.
+    int _index = 0;  ///< Kills to go before the one that completes it.
 };

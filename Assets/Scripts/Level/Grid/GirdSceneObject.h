@@ -29,8 +29,8 @@ public:
 protected:
     void OnFirstFrame() override;
 
-    std::vector<int> rowList;       ///< The number of objects in each row, from the bottom up.
-    Engine::Vector2 objectSize{0};  ///< Their spacing.
+    std::vector<int> rowList;       ///< Objects in each row, from the bottom up.
+    Engine::Vector2 objectSize{0};  ///< Local units: their spacing.
     Objects generatedObjects;
 
 private:

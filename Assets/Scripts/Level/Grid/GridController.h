@@ -8,8 +8,8 @@
 class GridController final : public Engine::Component {
 public:
     struct Cell {
-        Engine::Vector2 WorldPos;  ///< Its centre.
-        Engine::Vector2Int GridIndex;
+        Engine::Vector2 WorldPos;      ///< World units: its centre.
+        Engine::Vector2Int GridIndex;  ///< Column and row, from the bottom left.
     };
 
     static void Describe(Engine::TypeBuilder<GridController>& type);
@@ -31,7 +31,7 @@ private:
     void CreateGrid();
     void Validate() const;
 
-    Engine::Vector2Int _gridIndex{0};
-    float _cellRadius = 0;  ///< Half a cell's side.
+    Engine::Vector2Int _gridIndex{0};  ///< Columns and rows.
+    float _cellRadius = 0;             ///< World units: half a cell's side.
     std::vector<std::vector<Cell>> _cellGrid;
 };

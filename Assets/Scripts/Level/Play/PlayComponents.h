@@ -25,8 +25,8 @@ public:
     struct Range {
         static void Describe(Engine::TypeBuilder<Range>& type);
 
-        float from = 0;
-        float to = 0;
+        float from = 0;  ///< Newtons, a world unit being a metre.
+        float to = 0;    ///< Newtons.
     };
 
     static void Describe(Engine::TypeBuilder<AddForcePlayComponent>& type);
@@ -76,12 +76,12 @@ private:
 
     bool _doNothing = false;  ///< Leaves the growing to `Play`.
     std::vector<Engine::Ref<Engine::SceneObject>> _touchTarget;
-    float _deltaScale = 0;
-    float _timeDelay = 0;  ///< Seconds between steps.
-    Engine::Vector3 _maxScale{0};
+    float _deltaScale = 0;         ///< Added to the scale factor at each step.
+    float _timeDelay = 0;          ///< Seconds between steps.
+    Engine::Vector3 _maxScale{0};  ///< Scale factors that it grows no further than.
 
-    Engine::Vector3 _scaleCached{1};
-    float _counter = 0;
+    Engine::Vector3 _scaleCached{1};  ///< Scale factors that it started with.
+    float _counter = 0;               ///< Seconds left of the pause; stops while paused.
     bool _canScale = true;
     std::vector<Engine::Vector3> _lastPosTarget;
 };

@@ -14,7 +14,7 @@ private:
     void Press() override;
 
     Engine::Ref<Engine::Rigidbody> target;
-    Engine::Vector2 force{1};  ///< For one physics step.
+    Engine::Vector2 force{1};  ///< Newtons for one physics step, a world unit being a metre.
 };
 
 /// Flings a body when the finger lets go, the way the finger went and the harder the farther it went.
@@ -27,7 +27,7 @@ private:
     void Release() override;
 
     Engine::Ref<Engine::Rigidbody> target;
-    float scale = 200;  ///< The force for each unit of the swipe.
+    float scale = 200;  ///< Newtons for each world unit of the swipe.
     Audio audioMouseDown = Audio::ChonVatThe;
     Audio audioMouseUp = Audio::GioVut;
 };

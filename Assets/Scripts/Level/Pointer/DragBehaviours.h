@@ -14,7 +14,7 @@ private:
     void Drag() override;
 
     Objects targets;           ///< Its own object when left empty.
-    Engine::Vector2 speed{1};  ///< Multiplies the finger's movement: [1, 0] slides sideways only.
+    Engine::Vector2 speed{1};  ///< A factor on the finger's movement on each axis: [1, 0] slides sideways only.
 };
 
 /// Rolls its object like a wheel under the finger: a drag to the right turns it clockwise.
@@ -48,7 +48,7 @@ private:
     void OnFirstFrame() override;
 
     std::vector<Engine::Ref<Engine::SceneObject>> targets;  ///< Its own object when left empty.
-    Engine::Vector3 delta{0};                               ///< Added in every frame.
+    Engine::Vector3 delta{0};                               ///< Scale factors added in every frame.
 };
 
 }  // namespace GamePlay::Activity

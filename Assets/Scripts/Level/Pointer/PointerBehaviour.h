@@ -30,8 +30,8 @@ protected:
 
 private:
     bool _held = false;
-    Engine::Vector2 _mouseDownPosition{0};
-    Engine::Vector2 _oldPosition{0};
+    Engine::Vector2 _mouseDownPosition{0};  ///< World units: where the press began.
+    Engine::Vector2 _oldPosition{0};        ///< World units: where the last handled drag was.
 };
 
 /// Has a sound, with a vibration, for each moment of the press.
@@ -68,8 +68,9 @@ protected:
 private:
     bool lookAtMouse = true;
     bool revertLookAtMouse = true;
-    Engine::Vector3 axis{0, 0, 1};  ///< This turns its top to the finger, and [0, 0, -1] its bottom.
-    Engine::Vector3 _eulerAngles{0};
+    /// An axis of its own: this turns its top to the finger, and [0, 0, -1] its bottom.
+    Engine::Vector3 axis{0, 0, 1};
+    Engine::Vector3 _eulerAngles{0};  ///< Degrees, as at the first frame.
 };
 
 }  // namespace GamePlay::Activity

@@ -57,7 +57,7 @@ private:
     void Raise(int value);
 
     bool revert = true;  ///< Off, it stays in front, and rises further with each press.
-    int _order = 100;
+    int _order = 100;    ///< Sorting orders added at each press.
 };
 
 /// Kills its entity when it is released.
@@ -76,8 +76,8 @@ private:
 
     Engine::Ref<Engine::SceneObject> _template;
     Engine::Ref<Engine::SceneObject> spawnPosition;
-    float delay = 1;  ///< Seconds between two copies.
-    float _delay = 0;
+    float delay = 1;   ///< Seconds between two copies.
+    float _delay = 0;  ///< Seconds left until the next copy.
 };
 
 }  // namespace GamePlay::Activity

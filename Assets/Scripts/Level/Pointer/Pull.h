@@ -23,9 +23,9 @@ private:
     void Release() override;
 
     Objects targets;        ///< What stretches, from this object's starting scale. Its own object when left empty.
-    float maxDistance = 3;  ///< The length of a full pull.
-    Engine::Vector3 extLocalScale{0, 1, 0};  ///< Added at a full pull.
-    Engine::Vector3 _originLocalScale{1};
+    float maxDistance = 3;  ///< World units: the length of a full pull.
+    Engine::Vector3 extLocalScale{0, 1, 0};  ///< Scale factors added at a full pull.
+    Engine::Vector3 _originLocalScale{1};    ///< Scale factors, as at the first frame.
 };
 
 /// Kills its list once it has been pulled hard for long enough, and can then be pulled no more. Letting go at full
@@ -39,9 +39,9 @@ private:
     void OnUpdate() override;
 
     EntityList BaseEntities;
-    float pullDurationToKill = 1;
+    float pullDurationToKill = 1;  ///< Seconds of pulling hard that kill.
     bool _pulling = false;
-    float _duration = 1;
+    float _duration = 1;  ///< Seconds of pulling still needed.
 };
 
 /// Squirts a few drops at each full pull. It has to be eased almost all the way back between two.

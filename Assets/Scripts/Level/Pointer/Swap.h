@@ -22,8 +22,8 @@ public:
 private:
     void OnFirstFrame() override { UpdateOriginPosition(); }
 
-    std::string key = "no";  ///< The entity key of the objects that it changes places with.
-    Engine::Vector3 _originPosition{0};
+    std::string key = "no";              ///< The entity key of the objects that it changes places with.
+    Engine::Vector3 _originPosition{0};  ///< World units: where it goes back to.
     Engine::Tween _move;
 };
 

@@ -1,5 +1,10 @@
 #include "Assets/Scripts/Level/Reactions/ChangeSpritePlus.h"
 
+#include <fmt/format.h>
+
+#include <stdexcept>
+#include <utility>
+
 #include "Assets/Scripts/Level/Core/LevelView.h"
 #include "Assets/Scripts/Utils/PindleUtils.h"
 
@@ -18,7 +23,21 @@ void ChangeSpritePlus::Describe(TypeBuilder<ChangeSpritePlus>& type) {
         .Field("_revert", &ChangeSpritePlus::_revert)
         .Field("_revertSprite", &ChangeSpritePlus::_revertSprite)
         .Field("_revertWhenDownAgain", &ChangeSpritePlus::_revertWhenDownAgain)
-        .Field("_indexChange", &ChangeSpritePlus::_indexChange);
+        .Field("_indexChange", &ChangeSpritePlus::_indexChange)
+        .Field("_spriteAnimationIndex", &ChangeSpritePlus::_spriteAnimationIndex)
+        .Field("_canChangedSpriteAnimation", &ChangeSpritePlus::_canChangedSpriteAnimation)
+        .Field("_animationTimeCounter", &ChangeSpritePlus::_animationTimeCounter)
+        .Field("IdActionRealtime", &ChangeSpritePlus::_idActionRealtime)
+        .Validate(&ChangeSpritePlus::Check);
+}
+
+void ChangeSpritePlus::Check() const {
+    const bool past =
+        !_spritesAnimation.empty() && std::cmp_greater_equal(_spriteAnimationIndex, _spritesAnimation.size());
+    if (_spriteAnimationIndex < 0 || past) {
+        throw std::invalid_argument(fmt::format("\"_spriteAnimationIndex\" {} is not one of the {} frames",
+                                                _spriteAnimationIndex, _spritesAnimation.size()));
+    }
 }
 
 void ChangeSpritePlus::OnCreated() {
@@ -85,8 +104,8 @@ void ChangeSpritePlus::Animate(float delta) {
         Pindle::Utils::Countdown(delta, _timeChangeAnimation, _animationTimeCounter, _canChangedSpriteAnimation);
     }
     if (_canChangedSpriteAnimation && _isHold) {
-        UpdateSprite(_spritesAnimation[_spriteAnimationIndex]);
-        _spriteAnimationIndex = (_spriteAnimationIndex + 1) % _spritesAnimation.size();
+        UpdateSprite(_spritesAnimation[static_cast<std::size_t>(_spriteAnimationIndex)]);
+        _spriteAnimationIndex = (_spriteAnimationIndex + 1) % static_cast<int>(_spritesAnimation.size());
         _canChangedSpriteAnimation = false;
     }
 }

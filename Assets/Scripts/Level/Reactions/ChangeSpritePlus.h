@@ -32,6 +32,7 @@ private:
     void PointerUp(Engine::Vector3 position) override;
     void Show(const std::shared_ptr<Engine::Sprite>& shown, int indexChange);
     void Animate(float delta);
+    void Check() const;
 
     bool _doNothing = false;  ///< Only other components and the frames change the sprite.
     std::shared_ptr<Engine::Sprite> sprite;
@@ -42,11 +43,11 @@ private:
     float _timeChangeAnimation = 0;  ///< Seconds between frames.
     bool _revert = false;            ///< The release shows `_revertSprite`.
     std::shared_ptr<Engine::Sprite> _revertSprite;
-    bool _revertWhenDownAgain = false;  ///< Presses alternate between the two sprites, and releases do nothing.
-    int _indexChange = 0;
-    std::size_t _spriteAnimationIndex = 0;
-    bool _canChangedSpriteAnimation = true;
-    float _animationTimeCounter = 0;
+    bool _revertWhenDownAgain = false;       ///< Presses alternate between the two sprites, and releases do nothing.
+    int _indexChange = 0;                    ///< A count of changes: one up for each change, one down for each revert.
+    int _spriteAnimationIndex = 0;           ///< Into `_spritesAnimation`: the frame shown next.
+    bool _canChangedSpriteAnimation = true;  ///< False while the clock runs towards the next frame.
+    float _animationTimeCounter = 0;         ///< Seconds left until the next frame; stops while paused.
 };
 
 }  // namespace GamePlay::Activity

@@ -34,5 +34,5 @@ private:
 
     std::vector<PosInfo> _lists;
     float _timeTakeOutBoxAnimation = 0.5f;  ///< Seconds of flight.
-    float _indexSortingOrder = 0;           ///< The z of the item that landed last.
+    float _indexSortingOrder = 0;           ///< World units: the z of the item that landed last.
 };

@@ -14,8 +14,8 @@ public:
         void SetCurrentPercent(float seconds) { currentPercent = seconds; }
         void CheckSteps() const;
 
-        std::string name;                             ///< The animation to set when the track is empty.
-        float startPercent = 0;                       ///< For the author; it has no effect.
+        std::string name;        ///< The animation to set when the track is empty.
+        float startPercent = 0;  ///< A share of the animation's duration, for the author; it has no effect.
         std::vector<float> percentIncreaseWhenTouch;  ///< The steps, as shares of the animation's duration.
         float currentPercent = 0;                     ///< Where the next step starts, in seconds.
     };
@@ -39,7 +39,7 @@ private:
     float _timeWaitTouch = 0;  ///< Seconds in which further releases are ignored.
     std::vector<AnimationStatus> _animationStatus;
     bool _canTouch = true;
-    float _counter = 0;
+    float _counter = 0;  ///< Seconds left in which releases are ignored; stops while paused.
     bool _completed = false;
 };
 

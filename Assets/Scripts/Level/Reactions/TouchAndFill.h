@@ -14,5 +14,5 @@ private:
 
     std::vector<Engine::Ref<FillSprite>> _targetFillSprites;
     EntityList _waitBaseEntityKill;
-    float _amountIncrease = 0;  ///< 0..1, for each step of the drag.
+    float _amountIncrease = 0;  ///< A share, 0 to 1, for each step of the drag.
 };

@@ -20,7 +20,7 @@ private:
     bool _touchDrag = true;
     bool _touchDown = false;
     Engine::Ref<Engine::SceneObject> _targetPos;  ///< The box's centre; its own object when not set.
-    Engine::Vector2 _radius{0.5f};                ///< The box's full width and height.
+    Engine::Vector2 _radius{0.5f};                ///< World units: the box's full width and height.
     EntityList _targetEntity;
     EntityList _waitEntitiesKilled;
 };

@@ -29,12 +29,12 @@ private:
     void TurnTo(Engine::Vector3 degrees);
     void KeepRangeValid();
 
-    bool _revertLogic = false;          ///< Rests at its authored rotation, and turns away while held.
-    Engine::Vector3 _rotationStart{0};  ///< The turned rotation. Zero draws an angle from the range below.
-    float _minRotation = -180;
-    float _maxRotation = 180;
-    Engine::Vector3 _rotationCached{0};
-    Engine::Vector3 _rotationRandom{0};
+    bool _revertLogic = false;           ///< Rests at its authored rotation, and turns away while held.
+    Engine::Vector3 _rotationStart{0};   ///< Degrees: the turned rotation. Zero draws an angle from the range below.
+    float _minRotation = -180;           ///< Degrees.
+    float _maxRotation = 180;            ///< Degrees.
+    Engine::Vector3 _rotationCached{0};  ///< Degrees, as authored.
+    Engine::Vector3 _rotationRandom{0};  ///< Degrees, as drawn from the range.
 };
 
 /// Grows while it is held.
@@ -49,6 +49,6 @@ private:
     void TouchDown(Engine::Vector3 position) override;
     void TouchUp(Engine::Vector3 position) override;
 
-    float _scaleValue = 0.25f;  ///< The growth as a share of its scale, 0..1.
-    Engine::Vector3 _scaleCached{1};
+    float _scaleValue = 0.25f;        ///< A share of its scale, 0 to 1: the growth.
+    Engine::Vector3 _scaleCached{1};  ///< Scale factors, as at the first frame.
 };

@@ -24,6 +24,6 @@ private:
     EntityList _waitBaseEntityKilled;
     Audio _audioSpawn = Audio::NotSet;
     Engine::Ref<Engine::SceneObject> _spawnObject;
-    float _timeCounter = 0;
+    float _timeCounter = 0;  ///< Seconds left until the next spawn; stops while paused.
     bool _canSpawn = true;
 };

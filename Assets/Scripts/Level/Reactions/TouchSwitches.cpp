@@ -1,5 +1,6 @@
 #include "Assets/Scripts/Level/Reactions/TouchSwitches.h"
 
+#include "Engine/Core/Log.h"
 #include "Engine/Render/SpriteRenderer.h"
 
 using namespace Engine;

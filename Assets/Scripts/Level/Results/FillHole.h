@@ -53,7 +53,7 @@ private:
     EntityList _waitBaseEntities;
     bool _stillHoldColliderWhenFilled = false;
     bool _changeRotationWhenFill = false;
-    Engine::Vector2 _targetPosWhenFill{0};
+    Engine::Vector2 _targetPosWhenFill{0};  ///< Local units.
 
     bool _filled = false;
     std::optional<Engine::Vector3> _pressPosition;  ///< None while a pause has swallowed every press.

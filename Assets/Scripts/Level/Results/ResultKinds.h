@@ -36,13 +36,13 @@ public:
     EResult GetResult() override;
 
 private:
-    float _radius = 0.1f;
+    float _radius = 0.1f;  ///< Local units off the target on each axis that counts.
     bool targetX = false;
     bool targetY = false;
     bool targetZ = false;
-    float X = 0;
-    float Y = 0;
-    float Z = 0;
+    float X = 0;  ///< Local units.
+    float Y = 0;  ///< Local units.
+    float Z = 0;  ///< Local units.
 };
 
 /// Completed within one degree of the target's local angles.
@@ -53,7 +53,7 @@ public:
     EResult GetResult() override;
 
 private:
-    Engine::Vector3 targetRotation{0};
+    Engine::Vector3 targetRotation{0};  ///< Local degrees.
 };
 
 /// The same, and at a world position too.
@@ -64,7 +64,7 @@ public:
     EResult GetResult() override;
 
 private:
-    Engine::Vector3 targetPosition{0};
+    Engine::Vector3 targetPosition{0};  ///< World units.
 };
 
 }  // namespace GamePlay::Activity

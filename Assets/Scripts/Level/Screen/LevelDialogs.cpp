@@ -1,5 +1,7 @@
 #include "Assets/Scripts/Level/Screen/LevelDialogs.h"
 
+#include <fmt/format.h>
+
 #include "Assets/Scripts/Level/Core/Constants.h"
 #include "Assets/Scripts/Level/Core/Settings.h"
 #include "Assets/Scripts/Level/Status/PlayerController.h"

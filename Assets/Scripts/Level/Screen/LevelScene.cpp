@@ -1,5 +1,7 @@
 #include "Assets/Scripts/Level/Screen/LevelScene.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "Assets/Scripts/Level/Core/GameConfigs.h"
@@ -76,7 +78,8 @@ void LevelScene::OnCreated() {
                                                     : ShowOutOfHeartDialog(FailureDelay);
              },
          .RegisterHintButton = [this](std::function<void()> action) { RegisterHintButton(std::move(action)); },
-         .WaitForWin = [this] { WaitForLevelCompletedCallback(); }});
+         .WaitForWin = [this] { WaitForLevelCompletedCallback(); },
+         .LevelNotLoaded = [this] { LeaveUnloadedLevel(); }});
 
     if (LevelPlaying() >= 1) {
         _adsManager->SetAdVisible(AdFormat::Collapsible, true);

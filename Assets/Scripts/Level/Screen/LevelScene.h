@@ -36,6 +36,9 @@ class LevelScene final : public Engine::Component {
 public:
     static void Describe(Engine::TypeBuilder<LevelScene>& type);
 
+    /// What the player is told when the level cannot be loaded.
+    static constexpr const char* NotLoadedNotice = "This level can't be opened right now. Let's go back to the menu.";
+
     /// Seconds left on the countdown.
     float TimeLeft() const { return _levelTimeCountdown; }
     bool IsLevelCompleting() const { return _isLevelCompleting; }
@@ -87,6 +90,7 @@ private:
     Engine::Task<> ShowHintDialog();
     Engine::Task<> ShowPauseDialog();
     Engine::Task<> GotoMenu();
+    Engine::Task<> LeaveUnloadedLevel();
     Engine::Task<> OnSkipLevel();
     Engine::Task<> AddTime();
     Engine::Task<> ShowOutOfTimeDialog(float delayTime);
@@ -119,9 +123,9 @@ private:
     std::unique_ptr<Zorvane::IPlayTracker> _playTracker;
     std::function<void()> _levelHint;  ///< The level's own action, in place of the picture.
     std::string _idUpdateTimeLevel = Engine::Random::NewGuid();
-    float _levelTimeCountdown = 0;
-    bool _playing = false;     ///< The attempt is running, and its time counts.
-    bool _hintActive = false;  ///< The hint has been paid for.
+    float _levelTimeCountdown = 0;  ///< Seconds left; stops while paused.
+    bool _playing = false;          ///< The attempt is running, and its time counts.
+    bool _hintActive = false;       ///< The hint has been paid for.
     bool _hintRegisteredEvent = false;
     bool _waitForLevelComplete = false;  ///< The countdown is frozen for good.
     bool _isLevelCompleting = false;

@@ -8,6 +8,7 @@
 #include "Assets/Scripts/Level/Status/PlayerController.h"
 #include "Assets/Scripts/UI/Navigation.h"
 #include "Assets/Scripts/Utils/PindleUtils.h"
+#include "Engine/Core/Log.h"
 #include "Engine/UI/Button.h"
 #include "Runtime/Core/ServiceLocator.h"
 #include "Runtime/Manager/Ads/AdsManagerExtensions.h"
@@ -115,6 +116,19 @@ Task<> LevelScene::GotoMenu() {
     }
     co_await ShowInterstitial(AdPlacementId::IntersBackMenu);
     co_await Navigation::ToMenu();
+}
+
+Task<> LevelScene::LeaveUnloadedLevel() {
+    // As when any other scene cannot be loaded, nothing is counted: the clock stops and the player is told.
+    _waitForLevelComplete = true;
+    co_await DialogManagerExtensions::ShowInfoDialog(*_dialogManager, NotLoadedNotice);
+    // The play may have been counted as started after this began, in the same first frame.
+    if (std::exchange(_playing, false)) {
+        PlayTrackerExtensions::Quit(*_playTracker);
+    }
+    if (Navigation::TryBegin()) {
+        co_await Navigation::ToMenu();
+    }
 }
 
 void LevelScene::OnButtonSkipPressed() {

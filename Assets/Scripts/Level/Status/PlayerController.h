@@ -28,7 +28,7 @@ public:
     int MaxHp() const { return _maxHp; }
 
 private:
-    int _maxHp = NoHearts;
+    int _maxHp = NoHearts;  ///< Hearts; `NoHearts` for none.
 };
 
 class IPlayerController {
@@ -37,8 +37,8 @@ public:
         /// Both sums.
         static Progress Sum(const std::vector<Progress>& parts);
 
-        float process;
-        float totalProcess;
+        float process;       ///< In the parts' own measure: what is done.
+        float totalProcess;  ///< In the parts' own measure: what there is to do.
     };
 
     virtual ~IPlayerController() = default;
@@ -98,5 +98,5 @@ private:
     std::shared_ptr<PlayerStatusConfig> _playerStatusConfig = std::make_shared<PlayerStatusConfig>();
     Engine::Ref<IHeartBarStatus> _heartBar;  ///< None in a level without hearts.
     Engine::Ref<IProcessBarStatus> _processBarStatus;
-    int _currentHp = 0;
+    int _currentHp = 0;  ///< Hearts.
 };

@@ -44,8 +44,8 @@ private:
     Engine::Ref<Engine::Text> _processText;
 
     bool _timeCounterRunning = false;
-    float _counter = 0;
-    float _timeTarget = 0;
+    float _counter = 0;     ///< Seconds of the running count; stops while paused.
+    float _timeTarget = 0;  ///< Seconds that the count fills the bar in.
     std::string _callerTimeCounterEvent;
-    Engine::Vector3 _cachedLocalScale{1};
+    Engine::Vector3 _cachedLocalScale{1};  ///< Scale factors, as at its creation.
 };

@@ -17,6 +17,6 @@ private:
     void OnFirstFrame() override { Init(); }
 
     bool _startWhenAwake = false;
-    float _paddingBorder = 0.5f;  ///< How far inside the play area it is put.
+    float _paddingBorder = 0.5f;  ///< World units inside the play area's edges.
     bool _initialized = false;
 };

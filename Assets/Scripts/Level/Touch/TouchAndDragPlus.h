@@ -28,10 +28,11 @@ private:
     bool IsWaiting(Engine::Vector3 position);
     void Revert();
 
-    bool _usedColliderPos = true;   ///< Chooses `Move` over `MoveNoCollider`.
-    bool _touchCenter = true;       ///< When off, a release throws it as far again as it was dragged.
-    Engine::Vector2 _speed{1};      ///< Multiplies the world coordinates in `Move`, and the movement otherwise.
-    Engine::Vector2 _deviation{0};  ///< Keeps it off the finger by this much in `Move`.
+    bool _usedColliderPos = true;  ///< Chooses `Move` over `MoveNoCollider`.
+    bool _touchCenter = true;      ///< When off, a release throws it as far again as it was dragged.
+    /// A factor on each axis: of the world coordinates in `Move`, and of the movement otherwise.
+    Engine::Vector2 _speed{1};
+    Engine::Vector2 _deviation{0};  ///< World units that keep it off the finger in `Move`.
     bool _ignoreFixObject = false;
     Audio _audioWhenHold = Audio::NotSet;
     Audio _audioMouseDown = Audio::NotSet;
@@ -40,7 +41,7 @@ private:
     EntityList _waitEntityKilled;
     bool _revertPos = false;  ///< A release sends the targets back to where they started.
 
-    Engine::Vector3 _downPos{0};
-    Engine::Vector3 _lastPos{0};
+    Engine::Vector3 _downPos{0};  ///< World units: where the press began.
+    Engine::Vector3 _lastPos{0};  ///< World units: the finger at the last drag.
     std::vector<Engine::Vector3> _defaultPos;
 };

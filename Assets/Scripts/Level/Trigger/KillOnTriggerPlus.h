@@ -26,7 +26,7 @@ private:
     void TakeHit();
     void UpdateProcessBar() const;
 
-    float _maxHp = 1;
+    float _maxHp = 1;                ///< Hits.
     float _timeGetDamage = 1;        ///< Seconds between hits; the second follows the first at once.
     std::string _enemyKey = "none";  ///< "none" lets any collider hurt it.
     Audio _damagedAudio = Audio::NotSet;
@@ -37,8 +37,8 @@ private:
     bool _addThisToVictim = true;
     std::vector<Engine::Ref<KillOnTriggerPlus>> _victim;  ///< The group whose damage fills the progress bar.
 
-    float _currentHp = 0;
+    float _currentHp = 0;  ///< Hits left.
     bool _activate = true;
     bool _canGetDamage = true;
-    float _counter = 0;
+    float _counter = 0;  ///< Seconds left until it can be hit again; stops while paused.
 };

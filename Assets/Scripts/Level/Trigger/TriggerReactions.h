@@ -58,7 +58,7 @@ public:
 private:
     struct Turn {
         Engine::Ref<Engine::SceneObject> object;
-        Engine::Vector3 restingAngles;  ///< Local, as they were when it first came in.
+        Engine::Vector3 restingAngles;  ///< Local degrees, as they were when it first came in.
         Engine::Tween tween;
     };
 
@@ -66,7 +66,7 @@ private:
     void Start(Turn& turn, Engine::Vector3 angles);
 
     Engine::Vector3 _targetRotation{0};  ///< Local angles, in degrees.
-    float _duration = 0.1f;
+    float _duration = 0.1f;              ///< Seconds of each turn.
     Engine::Ease _easeType = Engine::Ease::Linear;
     Audio _audioEnter = Audio::NotSet;
     Audio _audioExit = Audio::NotSet;

@@ -28,9 +28,9 @@ private:
     Engine::Ref<Engine::SceneObject> head;
     Audio audioMouseDrag = Audio::Gas;
 
-    float _maxY = StrokeLength;  ///< How far the piston can still go down.
-    Engine::Vector2 _oldPosition{0};
-    bool _next = false;  ///< This press has filled a balloon, and is spent.
+    float _maxY = StrokeLength;       ///< World units that the piston can still go down.
+    Engine::Vector2 _oldPosition{0};  ///< World units: the finger at the last drag.
+    bool _next = false;               ///< This press has filled a balloon, and is spent.
 };
 
 }  // namespace GameBomBongBong

@@ -14,7 +14,7 @@ public:
     void OnCollisionContact(Engine::Collider& other) override;
 
 private:
-    int hp = 1;
+    int hp = 1;                                               ///< Hits.
     std::vector<std::shared_ptr<Engine::Sprite>> spriteList;  ///< With one hit to go, with two, and so on.
 };
 

@@ -30,13 +30,13 @@ private:
     void SendUp(float lean);
 
     Engine::Ref<Engine::Rigidbody> ball;  ///< Without gravity, and with a collider of bounciness 1.
-    float speed = 6;                      ///< Units a second.
-    float lostBelow = -7;                 ///< The world y at which the ball is out.
+    float speed = 6;                      ///< World units a second.
+    float lostBelow = -7;                 ///< World units: the y at which the ball is out.
     Audio serveAudio = Audio::GioVut;
     Audio lostAudio = Audio::WrongStep;
 
     bool _carrying = true;
-    double _lostAt = 0;
+    double _lostAt = 0;  ///< Game seconds since the start, when the ball was last lost.
 };
 
 }  // namespace GameBrick

@@ -17,7 +17,8 @@ void Food::Describe(TypeBuilder<Food>& type) {
         .Field("duration", &Food::duration)
         .Field("mouseDown", &Food::mouseDown)
         .Field("mouseUp", &Food::mouseUp)
-        .Field("_strengthVibration", &Food::_strengthVibration);
+        .Field("_strengthVibration", &Food::_strengthVibration)
+        .Field("_meter", &Food::_meter);
 }
 
 void Food::OnFirstFrame() {
@@ -30,6 +31,20 @@ void Food::OnTriggerContact(Collider& /*other*/) {
     if (!Settings::isPaused) {
         _eat = true;
         _eatDuration += FirstBite;
+        ShowMeter(true);
+    }
+}
+
+void Food::OnTriggerLeave(Collider& /*other*/) {
+    if (std::exchange(_eat, false)) {
+        ShowMeter(false);
+    }
+}
+
+void Food::ShowMeter(bool shown) const {
+    if (_meter) {
+        _meter->Owner().SetActive(shown && !IsEaten());
+        _meter->SetFillAmount(_eatDuration / duration);
     }
 }
 
@@ -38,6 +53,7 @@ void Food::OnUpdate() {
         return;
     }
     _eatDuration += Time::Delta();
+    ShowMeter(true);
     if (_eatDuration > duration) {
         Owner().SetActive(false);
     }

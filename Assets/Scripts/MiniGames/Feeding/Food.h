@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Assets/Scripts/Level/Behaviours/FillSprite.h"
 #include "Assets/Scripts/Level/Results/Result.h"
 #include "Assets/Scripts/Services/Audio.h"
 #include "Assets/Scripts/Utils/PindleUtils.h"
@@ -21,7 +22,7 @@ public:
     EResult GetResult() override { return CompletedIf(IsEaten()); }
 
     void OnTriggerContact(Engine::Collider& other) override;
-    void OnTriggerLeave(Engine::Collider& /*other*/) override { _eat = false; }
+    void OnTriggerLeave(Engine::Collider& /*other*/) override;
     void OnPressed() override;
     void OnReleased() override;
 
@@ -31,6 +32,7 @@ private:
 
     bool IsEaten() const { return _eatDuration >= duration; }
     void UpdateSprite();
+    void ShowMeter(bool shown) const;
 
     bool putBack = false;                                  ///< Slides back when it is let go unfinished.
     std::vector<std::shared_ptr<Engine::Sprite>> sprites;  ///< From whole to eaten.
@@ -38,11 +40,14 @@ private:
     Audio mouseDown = Audio::ChonVatThe;
     Audio mouseUp = Audio::GioVut;
     Pindle::Utils::StrengthVibration _strengthVibration = Pindle::Utils::StrengthVibration::Normal;
+    /// Shows how much of it has been eaten, while it is being eaten: a meal takes a while, and it says so. The meter's
+    /// object is shown and hidden; several foods may share one.
+    Engine::Ref<FillSprite> _meter;
 
-    Engine::Vector3 _originPosition{0};
+    Engine::Vector3 _originPosition{0};  ///< World units: where it slides back to.
     Engine::Tween _slideBack;
-    int _spriteIndex = 0;
-    float _eatDuration = 0;
+    int _spriteIndex = 0;    ///< Into `sprites`.
+    float _eatDuration = 0;  ///< Seconds eaten so far.
     bool _eat = false;
 };
 

@@ -24,10 +24,10 @@ private:
     Audio audioMouseDrag = Audio::GioVut;
     Engine::Ref<Engine::SceneObject> flowers;      ///< Everything below it is a blossom.
     Engine::Ref<Engine::SceneObject> touchEffect;  ///< A template that is spawned at each shake.
-    int _hp = 10;
+    int _hp = 10;                                  ///< Shakes.
 
-    Engine::Sequence _motion;  ///< The sway or the wiggle.
-    Engine::Vector3 _originEulerAngles{0};
+    Engine::Sequence _motion;               ///< The sway or the wiggle.
+    Engine::Vector3 _originEulerAngles{0};  ///< Degrees, as at the first frame.
     bool _canTouch = true;
 };
 

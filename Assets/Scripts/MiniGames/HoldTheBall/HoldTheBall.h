@@ -20,7 +20,7 @@ private:
 
     Engine::Ref<Engine::SceneObject> Fill;  ///< The hand, which makes half a turn clockwise.
     float duration = 5;                     ///< Seconds.
-    float _fillValue = 0;
+    float _fillValue = 0;                   ///< Seconds held so far.
 };
 
 /// Never dies: a kill tosses it up again from where it started, and passes on to its `dieTogether`, usually the clock.
@@ -33,7 +33,7 @@ public:
 private:
     void OnFirstFrame() override { _originPosition = Owner().Position(); }
 
-    Engine::Vector3 _originPosition{0};
+    Engine::Vector3 _originPosition{0};  ///< World units: where it is tossed from.
 };
 
 }  // namespace GameHold

@@ -24,7 +24,7 @@ private:
     void ShowTemperature();
     Engine::Task<> SpoiledHotPot();
 
-    int LevelToSpoil = 5;
+    int LevelToSpoil = 5;  ///< Steps of temperature.
     Engine::Ref<Engine::WorldText> textDisplay;
     Engine::Ref<BaseEntity> baseEntity;
     EntityList _waitEntities;  ///< The buttons are dead until these are.
@@ -34,6 +34,6 @@ private:
     Engine::Ref<Engine::ParticleSystem> SmokeFX;
 
     bool isPoweredOn = false;
-    int temperature = 0;
+    int temperature = 0;  ///< Steps, 0 to `LevelToSpoil`.
     bool waitForSpoiled = false;
 };

@@ -29,8 +29,8 @@ private:
     void OnFirstFrame() override;
 
     Engine::Ref<Engine::SceneObject> _mask;
-    int _maxHp = 1;
-    float _localScaleY = 0;  ///< At its full height.
+    int _maxHp = 1;          ///< Pulls.
+    float _localScaleY = 0;  ///< A scale factor at its full height.
 };
 
 }  // namespace GameVacSuaBo

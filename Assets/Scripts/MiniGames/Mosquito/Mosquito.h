@@ -15,7 +15,7 @@ private:
     void OnFirstFrame() override;
 
     Audio miss = Audio::GioVut;
-    int _missCount = 0;  ///< The dodges it has left.
+    int _missCount = 0;  ///< Dodges left.
 };
 
 }  // namespace GameKill

@@ -17,6 +17,6 @@ private:
 
     float verticalLimit = 1;  ///< World units above and below its start.
 
-    Engine::Vector2 startPosition{0};
+    Engine::Vector2 startPosition{0};  ///< World units.
     bool isDragging = false;
 };

@@ -13,7 +13,7 @@ protected:
     void Play(Engine::SceneObject& object, float restY, std::function<void()> atTop = [] {});
 
 private:
-    float bounceHeight = 0.2f;
+    float bounceHeight = 0.2f;    ///< Local units.
     float bounceDuration = 0.2f;  ///< Seconds, up and down.
 };
 
@@ -42,5 +42,5 @@ public:
 private:
     void OnFirstFrame() override { originalPosition = Owner().LocalPosition(); }
 
-    Engine::Vector2 originalPosition{0};
+    Engine::Vector2 originalPosition{0};  ///< Local units.
 };

@@ -24,6 +24,8 @@ protected:
 
 private:
     /// The upward speed after a bounce. The sideways speed is the physics', so a domed paddle steers the ball.
+    /// World units a second: the upward speed after a bounce. The sideways speed is the physics', so a domed paddle
+    /// steers the ball.
     float bounceForce = 10;
 };
 

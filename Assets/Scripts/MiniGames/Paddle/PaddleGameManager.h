@@ -39,7 +39,7 @@ protected:
     void ShowCount(int count);
 
     Engine::Ref<Engine::WorldText> scoreText;
-    int targetScore = 30;
+    int targetScore = 30;  ///< Bounces.
 
 private:
     void StartOver();
@@ -48,15 +48,15 @@ private:
 
     Engine::Ref<Engine::SceneObject> gameResumeText;  ///< The panel that holds the next.
     Engine::Ref<Engine::Text> gameResumeSecText;
-    float spawnMinX = 0;  ///< In the world.
-    float spawnMaxX = 0;
-    float spawnMinY = 0;
-    float spawnMaxY = 0;
+    float spawnMinX = 0;  ///< World units.
+    float spawnMaxX = 0;  ///< World units.
+    float spawnMinY = 0;  ///< World units.
+    float spawnMaxY = 0;  ///< World units.
 
     bool isGameCompleted = false;
     bool lastIsPaused = false;
     int countdown = 0;    ///< Bounces still needed.
-    int droppedBall = 0;  ///< Since the last restart.
+    int droppedBall = 0;  ///< Balls, since the last restart.
 };
 
 /// The game of several balls. A level has one: a second destroys its own object.

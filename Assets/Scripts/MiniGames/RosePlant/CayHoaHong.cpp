@@ -14,11 +14,12 @@ void CayHoaHong::Describe(TypeBuilder<CayHoaHong>& type) {
         .Field("rightLeafTemplate", &CayHoaHong::rightLeafTemplate)
         .Field("leftSpawnPosition", &CayHoaHong::leftSpawnPosition)
         .Field("rightSpawnPosition", &CayHoaHong::rightSpawnPosition)
-        .Field("flower", &CayHoaHong::flower);
+        .Field("flower", &CayHoaHong::flower)
+        .Field("firstLeaf", &CayHoaHong::firstLeaf);
 }
 
 void CayHoaHong::OnFirstFrame() {
-    CallRepeating(3, 1, [this] { SpawnLeaf(); });
+    CallRepeating(firstLeaf, 1, [this] { SpawnLeaf(); });
     _hash = leftSpawnPosition;
     _hash.insert(_hash.end(), rightSpawnPosition.begin(), rightSpawnPosition.end());
     Result::OnFirstFrame();

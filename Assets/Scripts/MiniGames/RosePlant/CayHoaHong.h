@@ -30,6 +30,7 @@ private:
     Spots leftSpawnPosition;
     Spots rightSpawnPosition;
     Engine::Ref<Flower> flower;
+    float firstLeaf = 3;  ///< Seconds from the start to the first leaf.
 
     Spots _hash;  ///< Of both sides.
     std::vector<Engine::Ref<Leaf>> _leaves;

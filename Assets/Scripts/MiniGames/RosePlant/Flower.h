@@ -22,7 +22,7 @@ private:
     std::shared_ptr<Engine::Sprite> miniFlower;
     std::shared_ptr<Engine::Sprite> bigFlower;
 
-    int _progress = 0;
+    int _progress = 0;  ///< Leaves grown.
     Engine::Tween _seq;
 };
 

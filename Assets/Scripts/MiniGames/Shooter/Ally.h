@@ -18,7 +18,7 @@ private:
 
     void SetInAction(bool inAction);
 
-    Engine::Vector3 _originPosition{0};
+    Engine::Vector3 _originPosition{0};  ///< World units: where it starts.
     Engine::Tween _flight;
 };
 

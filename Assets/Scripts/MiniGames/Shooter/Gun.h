@@ -23,10 +23,10 @@ private:
     Audio fireAudio = Audio::Pew;
     Engine::Ref<Engine::SceneObject> bulletTemplate;
     std::vector<Engine::Ref<Engine::SceneObject>> spawnPositions;  ///< The first that is active is used.
-    float delayMin = 0;                                            ///< Seconds between shots.
-    float delayMax = 0;
+    float delayMin = 0;                                            ///< Seconds between shots, the least.
+    float delayMax = 0;                                            ///< Seconds between shots, the most.
 
-    float _delay = 0;
+    float _delay = 0;                                         ///< Seconds until the next shot.
     std::vector<Engine::Ref<Engine::SceneObject>> _listObjs;  ///< The pool; a bullet is free while it is inactive.
 };
 

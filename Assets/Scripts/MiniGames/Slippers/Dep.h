@@ -18,7 +18,7 @@ private:
     void OnFirstFrame() override;
     void TurnTo(Engine::Vector3 angles);
 
-    Engine::Vector3 _randAngle{0};
+    Engine::Vector3 _randAngle{0};  ///< Degrees, drawn at the first frame.
     Engine::Tween _anim;
 };
 

@@ -24,9 +24,9 @@ private:
     void Pierce();
     void Miss();
 
-    float _deepYAxis = -10;    ///< The plunge of a hit.
-    float _heightYAxis = 1;    ///< The lift before every plunge.
-    float _deviation = -3.5f;  ///< The plunge of a miss.
+    float _deepYAxis = -10;    ///< World units: the plunge of a hit.
+    float _heightYAxis = 1;    ///< World units: the lift before every plunge.
+    float _deviation = -3.5f;  ///< World units: the plunge of a miss.
     Audio missAudio = Audio::NotSet;
     Audio doneAudio = Audio::NotSet;
     Audio shootAudio = Audio::GioVut;

@@ -19,7 +19,7 @@ public:
 private:
     std::shared_ptr<Engine::ShakePreset> shakePreset;
 
-    Engine::Vector3 originLocalPosition{0};
+    Engine::Vector3 originLocalPosition{0};  ///< Local units.
 };
 
 }  // namespace GameDapGa

@@ -14,7 +14,7 @@ public:
 private:
     struct HoleData {
         Engine::Ref<Engine::Collider> col;  ///< Its bounds must hold a chick both lowered and risen.
-        int sortingOrder = 0;               ///< For a chick in it.
+        int sortingOrder = 0;               ///< A sorting order for a chick in it.
     };
 
     void OnFirstFrame() override;
@@ -26,7 +26,7 @@ private:
 
     std::vector<Engine::Ref<Engine::SceneObject>> holes;
     std::vector<Engine::Ref<Chick>> chicks;
-    int _deltaSortingOrder = 10;
+    int _deltaSortingOrder = 10;  ///< Sorting orders between one hole's masks and the next's.
 
     std::vector<HoleData> _holes;
 };

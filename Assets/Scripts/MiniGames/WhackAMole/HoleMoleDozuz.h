@@ -19,5 +19,5 @@ private:
     Engine::Ref<Engine::SpriteRenderer> _backHole;
     Engine::Ref<Engine::SpriteMask> _spriteMaskTop;
     Engine::Ref<Engine::SpriteMask> _spriteMaskBelow;
-    int _backSortLayer = 0;
+    int _backSortLayer = 0;  ///< The masks' back sorting order; a creature in it goes one above.
 };

@@ -74,20 +74,20 @@ private:
 
     // The rules.
     WinType _winType = WinType::ZeroScore;
-    int _scoreDefault = 0;
+    int _scoreDefault = 0;  ///< Points at the start.
     EntityList _killEntitiesWhenCompleted;
     float _ratioShowMoleling = 0;  ///< The chance at each tick, 0..1.
-    float _ratioShowEnemy = 0;
+    float _ratioShowEnemy = 0;     ///< The chance, 0 to 1, that a creature shown is an enemy.
 
     // The pace, in seconds.
-    float _timeCountdown = 0;  ///< Between ticks.
-    float _durationShow = 0;
-    float _durationShowDeviation = 0;
-    float _durationHide = 0;
-    float _durationHideDeviation = 0;
-    float _durationDelay = 0;  ///< How long a creature stays up.
-    float _timeDelayWhenBeated = 0.75f;
-    float _timeHideWhenBeated = 0.25f;
+    float _timeCountdown = 0;            ///< Seconds between ticks.
+    float _durationShow = 0;             ///< Seconds of the rise.
+    float _durationShowDeviation = 0;    ///< Seconds either side of `_durationShow`.
+    float _durationHide = 0;             ///< Seconds of the sinking.
+    float _durationHideDeviation = 0;    ///< Seconds either side of `_durationHide`.
+    float _durationDelay = 0;            ///< Seconds that a creature stays up.
+    float _timeDelayWhenBeated = 0.75f;  ///< Seconds that a hit creature stays before it sinks.
+    float _timeHideWhenBeated = 0.25f;   ///< Seconds that a hit creature takes to sink.
 
     // The look and the sound.
     std::shared_ptr<Engine::ShakePreset> _shakePreset;
@@ -100,6 +100,6 @@ private:
     std::vector<Engine::Ref<Moleling>> _molelings;  ///< The pool, which never shrinks.
     Engine::Ref<Engine::SceneObject> _lastHammer;
     Engine::Ref<IHeartBarStatus> _scoreBar;
-    int _currenScore = 0;
-    float _counter = 0;  ///< Seconds towards the next tick.
+    int _currenScore = 0;  ///< Points, never below 0.
+    float _counter = 0;    ///< Seconds towards the next tick.
 };

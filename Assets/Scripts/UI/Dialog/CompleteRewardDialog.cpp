@@ -1,5 +1,9 @@
 #include "Assets/Scripts/UI/Dialog/CompleteRewardDialog.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+
 #include "Assets/Scripts/Level/Core/Constants.h"
 #include "Assets/Scripts/UI/ButtonFeedback.h"
 #include "Assets/Scripts/UI/Elements/AnimationBuilder.h"
@@ -99,7 +103,12 @@ void CompleteRewardDialog::SaveUnpaid() {
 }
 
 void CompleteRewardDialog::PayWhatWasInTheAir(IDataManager& data, IStoreManager& store) {
-    const auto unpaid = data.Load(UnpaidKey, std::map<std::string, int>());
+    const auto unpaid = data.Load(
+        UnpaidKey, std::map<std::string, int>(),
+        [](const auto& amounts) {
+            return std::ranges::none_of(amounts, [](const auto& entry) { return entry.second < 0; });
+        },
+        "an amount is negative");
     if (unpaid.empty()) {
         return;
     }

@@ -76,8 +76,8 @@ private:
     Engine::Ref<Zorvane::ILogManager> _logManager;
     Engine::Ref<Zorvane::IStoreManager> _storeManager;
 
-    bool _isLocked = false;  ///< A claim or an ad is under way.
-    int _rewardCoin = 0;
-    int _rewardHammer = 0;
+    bool _isLocked = false;              ///< A claim or an ad is under way.
+    int _rewardCoin = 0;                 ///< Coins.
+    int _rewardHammer = 0;               ///< Hammers.
     std::map<std::string, int> _unpaid;  ///< By item: what has been claimed and has not landed yet.
 };

@@ -50,7 +50,7 @@ public:
 private:
     void OnCreated() override;
 
-    int level = -1;
+    int level = -1;  ///< The locked level, from 0; -1 until it is set.
     Engine::Ref<Zorvane::IAdsManager> _adsManager;
     Engine::Ref<Zorvane::ILevelManager> _levelManager;
     Engine::Ref<UserTempData> _userTempData;

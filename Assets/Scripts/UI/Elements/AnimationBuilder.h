@@ -29,10 +29,10 @@ public:
                                  Engine::Vector2 to) const;
 
 private:
-    int _amount = 0;
-    float _jumpHeight = 0;
-    float _randomStartDelay = 0;
-    Engine::Vector2 _randomStartOffset{0};
+    int _amount = 0;                        ///< Icons.
+    float _jumpHeight = 0;                  ///< Screen pixels.
+    float _randomStartDelay = 0;            ///< Seconds, at most.
+    Engine::Vector2 _randomStartOffset{0};  ///< Screen pixels, at most, on each axis.
 };
 
 }  // namespace App

@@ -39,7 +39,7 @@ private:
     Engine::Ref<UserTempData> _userTempData;
     Engine::Ref<Zorvane::IDialogManager> _dialogManager;
 
-    int _level = 0;
+    int _level = 0;  ///< From 0.
     bool _isUnlocked = false;
 };
 

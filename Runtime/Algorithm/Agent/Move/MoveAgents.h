@@ -22,7 +22,7 @@ protected:
     virtual void Place(Engine::Vector2 position) = 0;
 
 private:
-    float _speed;
+    float _speed;  ///< Units of its position a second: local units, or world units for a body.
     Engine::Ref<IMoveAgentListener> _listener;
     std::optional<Engine::Vector2> _direction;
 };

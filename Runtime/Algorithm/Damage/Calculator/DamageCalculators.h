@@ -32,7 +32,7 @@ public:
 
 private:
     std::shared_ptr<IDamageCalculator> _calculator;
-    float _multiplier;
+    float _multiplier;  ///< A factor on the amount.
 };
 
 /// Replaces another calculator's duration.
@@ -45,7 +45,7 @@ public:
 
 private:
     std::shared_ptr<IDamageCalculator> _calculator;
-    float _duration;
+    float _duration;  ///< Seconds over which it is dealt; 0 deals it at once.
 };
 
 namespace DamageCalculatorExtensions {

@@ -7,8 +7,8 @@ namespace Zorvane {
 struct DamageInfo {
     std::string id;
     bool isCritical = false;
-    float amount = 0;
-    float duration = 0;  ///< 0 for damage that is dealt at once.
+    float amount = 0;    ///< Points of the attack statistic, times the critical factor when critical.
+    float duration = 0;  ///< Seconds over which it is dealt; 0 for damage that is dealt at once.
 };
 
 class IDamageCalculator {

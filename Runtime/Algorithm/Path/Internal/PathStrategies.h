@@ -34,8 +34,8 @@ public:
 
 /// How wide a mover's line of sight must be, and the dearest cell that it may cross.
 struct SightRule {
-    float raycastOffset;
-    float raycastMaxCost;
+    float raycastOffset;   ///< Cell units to either side.
+    float raycastMaxCost;  ///< Cost units, in which a step is 1.
 };
 
 /// Cuts the corner at `cell` whenever its parent can see `next`.

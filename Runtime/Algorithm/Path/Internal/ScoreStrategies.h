@@ -33,7 +33,7 @@ public:
 
 private:
     std::span<const Engine::Vector2Int> _destinations;
-    float _coefficient = 0;
+    float _coefficient = 0;  ///< One over the count of destinations.
 };
 
 /// No estimate, so that cells are expanded by cost alone.

@@ -13,11 +13,12 @@ namespace Zorvane::Internal {
 /// Where a cell is entered from: another cell, or straight from the source point.
 struct PathParent {
     bool fromSource = false;
-    Engine::Vector2Int cell{0};
+    Engine::Vector2Int cell{0};  ///< Cells.
 };
 
 /// A way to reach a cell.
 struct PathStep {
+    /// Cost units, in which a step is 1; the greatest float before any way is found.
     float cost = std::numeric_limits<float>::max();
     PathParent parent;
 };
@@ -27,7 +28,7 @@ class SearchTree {
 public:
     struct Node {
         PathStep step;
-        Engine::Vector2Int offeredBy{0};  ///< The cell whose expansion gave it its step.
+        Engine::Vector2Int offeredBy{0};  ///< Cells: the cell whose expansion gave it its step.
         bool isSeed = false;              ///< Next to the source point, and still entered from it.
         bool isClosed = false;            ///< Its step is final.
         bool isDestination = false;
@@ -57,8 +58,8 @@ public:
     PathTrace Trace(Engine::Vector2Int cell) const;
 
 private:
-    Engine::Vector2 _source{0};
-    Engine::Vector2Int _gridSize{0};
+    Engine::Vector2 _source{0};       ///< Cell units.
+    Engine::Vector2Int _gridSize{0};  ///< Cells.
     CellMap<Node> _nodes;
 };
 

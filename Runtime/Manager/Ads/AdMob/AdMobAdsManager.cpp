@@ -24,4 +24,9 @@ std::unique_ptr<IServiceInitializer> ScriptableAdMobAdsManagerConfig::CreateInit
     return InitializerOf(builder.Build());
 }
 
+std::shared_ptr<IAdsBridge> ScriptableAdMobAdsManagerConfig::CreateBridge(std::shared_ptr<ILogManager> log,
+                                                                          const Services& /*services*/) const {
+    return std::make_shared<AdMobAdsBridge>(std::move(log), Settings());
+}
+
 }  // namespace Zorvane

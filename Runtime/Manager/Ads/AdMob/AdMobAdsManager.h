@@ -43,6 +43,7 @@ public:
 
     ServiceTypes DependentServices() const override { return AdsServices::Types(); }
     std::unique_ptr<IServiceInitializer> CreateInitializer(const Services& services) override;
+    std::shared_ptr<IAdsBridge> CreateBridge(std::shared_ptr<ILogManager> log, const Services& services) const override;
 
 private:
     std::string _collapsibleAdId;

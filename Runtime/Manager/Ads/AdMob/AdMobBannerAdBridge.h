@@ -35,12 +35,12 @@ private:
 
     AdMobUnit _unit;
     bool _isAdaptive;
-    std::optional<int> _adaptiveWidth;
+    std::optional<int> _adaptiveWidth;  ///< Points, as the SDK takes them; unset for the whole screen's width.
     LoadCallback _loadCallback;
     std::unique_ptr<Platform::AdMob::BannerView> _ad;
     Engine::TaskSource<Result<>> _loadTcs;
     bool _isLoaded = false;
-    Engine::Vector2 _size{0};
+    Engine::Vector2 _size{0};  ///< Screen pixels, once loaded.
 };
 
 }  // namespace Zorvane::Internal

@@ -42,6 +42,14 @@ std::unique_ptr<IServiceInitializer> ScriptableAppLovinAdsManagerConfig::CreateI
     return InitializerOf(builder.Build());
 }
 
+std::shared_ptr<IAdsBridge> ScriptableAppLovinAdsManagerConfig::CreateBridge(std::shared_ptr<ILogManager> log,
+                                                                             const Services& services) const {
+    AppLovinServices taken;
+    taken.Take(services);
+    return std::make_shared<AppLovinAdsBridge>(std::move(log), Settings(), taken.appLovinInitializer,
+                                               taken.ironSourceAdQualityInitializer);
+}
+
 std::shared_ptr<IAdsManager> AppLovinAdsManager::Builder::Build() const {
     Require();
     const auto bridge = std::make_shared<AppLovinAdsBridge>(CreateAdsLog(), settings, appLovinInitializer,

@@ -45,8 +45,8 @@ protected:
 
 private:
     SdkCalls _sdk;
-    Engine::Vector2 _size;
-    Engine::Vector2 _position{0};
+    Engine::Vector2 _size;         ///< Screen pixels.
+    Engine::Vector2 _position{0};  ///< Screen pixels of the top left corner, with y down.
     bool _isLoaded = false;
 };
 

@@ -71,7 +71,7 @@ private:
     std::shared_ptr<IBackgroundManager> _backgroundManager;
     std::shared_ptr<IDialogManager> _dialogManager;
     std::shared_ptr<IPopUpManager> _popUpManager;
-    float _capDuration;
+    float _capDuration;  ///< Wall-clock seconds without another app-open or interstitial ad after one; 0 for none.
     bool _showPopUp;
     std::optional<std::int64_t> _lastFullScreenAd;  ///< When the pause began. Not kept across launches.
 };

@@ -17,7 +17,8 @@ private:
     ScriptableAdsManagerConfig& Inner() const;
 
     std::shared_ptr<ScriptableAdsManagerConfig> _config;
-    float _capDuration = 0;  ///< Seconds without another app-open or interstitial ad after one has been shown.
+    /// Wall-clock seconds without another app-open or interstitial ad after one has been shown.
+    float _capDuration = 0;
     bool _showPopUp = false;
 };
 

@@ -1,9 +1,14 @@
 #include "Runtime/Manager/Ads/Multi/MultiAdsManagerConfig.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <stdexcept>
+
 #include "Engine/Content/Codec.h"
-#include "Runtime/Manager/Ads/AdMob/AdMobAdsBridge.h"
-#include "Runtime/Manager/Ads/AppLovin/AppLovinAdsBridge.h"
+#include "Runtime/Manager/Ads/AppLovin/AppLovinAdsManager.h"
 #include "Runtime/Manager/Ads/Common/Internal/BaseAdsManager.h"
+#include "Runtime/Manager/Ads/Common/Internal/NetworkAdsManagerConfig.h"
 #include "Runtime/Manager/Ads/Multi/MultiAdsBridge.h"
 
 using namespace Engine;
@@ -11,17 +16,18 @@ using namespace Engine;
 namespace Zorvane::Internal {
 namespace {
 
-std::shared_ptr<IAdsBridge> CreateBridge(const ScriptableAdsManagerConfig& config,
-                                         const std::shared_ptr<ILogManager>& logManager,
-                                         const AppLovinServices& services) {
-    if (const auto* appLovin = dynamic_cast<const IAppLovinAdsManagerConfig*>(&config)) {
-        return std::make_shared<AppLovinAdsBridge>(logManager, appLovin->Settings(), services.appLovinInitializer,
-                                                   services.ironSourceAdQualityInitializer);
+/// A network's share of the services that the mixed manager was given, in the order that network names them.
+Services ServicesOf(const IServiceConfig& network, const ServiceTypes& types, const Services& services) {
+    Services own;
+    for (const Engine::Type* wanted : network.DependentServices()) {
+        const auto found = std::ranges::find(types, wanted);
+        if (found == types.end()) {
+            throw std::logic_error(fmt::format("A mix of ad networks does not provide {} to {}", wanted->FullName(),
+                                               NameOf(typeid(network))));
+        }
+        own.push_back(services.at(static_cast<std::size_t>(found - types.begin())));
     }
-    if (const auto* adMob = dynamic_cast<const IAdMobAdsManagerConfig*>(&config)) {
-        return std::make_shared<AdMobAdsBridge>(logManager, adMob->Settings());
-    }
-    throw std::out_of_range(NameOf(typeid(config)) + " cannot serve a format: it is neither AdMob nor AppLovin");
+    return own;
 }
 
 }  // namespace
@@ -51,12 +57,19 @@ std::vector<std::string> ScriptableMultiAdsManagerConfig::MissingPackages() cons
 }
 
 std::unique_ptr<IServiceInitializer> ScriptableMultiAdsManagerConfig::CreateInitializer(const Services& services) {
-    AppLovinServices taken;
+    AdsServices taken;
     taken.Take(services);
+    const ServiceTypes types = DependentServices();
     const auto logManager = CreateAdsLog();
     MultiAdsBridge::Routes routes;
     for (const Network& network : Networks()) {
-        const auto bridge = CreateBridge(*network.config, logManager, taken);
+        const ScriptableAdsManagerConfig& asset = *network.config;
+        const auto* config = dynamic_cast<const ScriptableNetworkAdsManagerConfig*>(&asset);
+        if (!config) {
+            throw std::out_of_range(NameOf(typeid(asset)) +
+                                    " cannot serve a format: it is no ad network's configuration");
+        }
+        const auto bridge = config->CreateBridge(logManager, ServicesOf(*config, types, services));
         for (const AdFormat format : network.formats) {
             routes[format] = bridge;
         }

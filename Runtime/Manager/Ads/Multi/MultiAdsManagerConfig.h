@@ -4,7 +4,7 @@
 
 namespace Zorvane::Internal {
 
-/// Names an AdMob or AppLovin configuration, or none, for each format. Formats that name one file share its bridge.
+/// Names an ad network's configuration, or none, for each format. Formats that name one file share its bridge.
 class ScriptableMultiAdsManagerConfig final : public ScriptableAdsManagerConfig {
 public:
     static void Describe(Engine::TypeBuilder<ScriptableMultiAdsManagerConfig>& type);

@@ -27,8 +27,8 @@ public:
 private:
     bool _isVisible = false;
     AdPosition _relativePosition = AdPosition::Top;
-    Engine::Vector2 _position{0};
-    Engine::Vector2 _anchor{0};
+    Engine::Vector2 _position{0};  ///< Screen pixels, y up.
+    Engine::Vector2 _anchor{0};    ///< A share of the ad's size on each axis, 0 to 1.
     std::optional<std::string> _placement;
 };
 

@@ -68,7 +68,7 @@ private:
     int Shift(int number) const;
 
     std::set<std::string> _items;
-    int _value;
+    int _value;  ///< Added to each number.
 };
 
 }  // namespace Zorvane::Internal

@@ -22,7 +22,7 @@ private:
     using Component::OnUpdate;
 
     std::deque<std::function<void(float)>> _updateCallbacks;  ///< A callback may add another without being moved.
-    float _timeMultiplier = 1;
+    float _timeMultiplier = 1;                                ///< A factor on the time that the callbacks are given.
 };
 
 /// Runs the `UpdateComponent`s of the world that it is added to, the one filed last first.

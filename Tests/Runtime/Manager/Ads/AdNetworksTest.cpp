@@ -60,20 +60,36 @@ protected:
     }
 };
 
-/// The scenarios that both networks must play alike.
-class EachNetworkTest : public AdNetworksTest, public WithParamInterface<AdNetwork> {
-protected:
-    static bool IsAdMob() { return GetParam() == AdNetwork::AdMob; }
-    static Platform::AdSimulation& Sdk() {
-        return IsAdMob() ? static_cast<Platform::AdSimulation&>(AdMobSdk::Current()) : AppLovinSdk::Current();
-    }
-
-    void Start() { StartAds(Config(NetworkJson(GetParam()))); }
-    void StartAndLoad() { AdNetworksTest::StartAndLoad(NetworkJson(GetParam())); }
+/// Where the two networks' SDKs differ in what they do and report; everything else they must play alike.
+struct Network {
+    AdNetwork id;
+    Platform::AdSimulation& (*sdk)();
+    bool loadsItsOwnBanners;  ///< Then the manager never sees a banner's failed load.
+    double revenue;           ///< As reported for an impression paid 2.5 thousandths of a dollar.
+    const char* appOpenFormatName;
+    const char* appOpenPlacement;  ///< As reported back; empty where the SDK reports none.
+    const char* bannerPlaced;      ///< The SDK's call for a banner at (361, 680) under a 100-point top inset.
+    const char* bannerAtTop;
 };
 
-INSTANTIATE_TEST_SUITE_P(Ads, EachNetworkTest, Values(AdNetwork::AdMob, AdNetwork::AppLovin),
-                         [](const auto& info) { return std::string(EnumName(info.param)); });
+const Network Networks[] = {
+    {AdNetwork::AdMob, []() -> Platform::AdSimulation& { return AdMobSdk::Current(); }, false, 0.0024999999441206455,
+     "App Open", "", "SetPosition banner 20,250", "SetPosition banner Top"},
+    {AdNetwork::AppLovin, []() -> Platform::AdSimulation& { return AppLovinSdk::Current(); }, true, 0.0025, "AppOpen",
+     "app_open_menu", "Banner.UpdatePosition banner 20.5 200", "Banner.UpdatePosition banner TopCenter"},
+};
+
+class EachNetworkTest : public AdNetworksTest, public WithParamInterface<Network> {
+protected:
+    static const Network& Net() { return GetParam(); }
+    static Platform::AdSimulation& Sdk() { return GetParam().sdk(); }
+
+    void Start() { StartAds(Config(NetworkJson(Net().id))); }
+    void StartAndLoad() { AdNetworksTest::StartAndLoad(NetworkJson(Net().id)); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Ads, EachNetworkTest, ValuesIn(Networks),
+                         [](const auto& info) { return std::string(EnumName(info.param.id)); });
 
 TEST_P(EachNetworkTest, EveryUnitLoadsEvenAfterALateAndFailedStart) {
     Sdk().script.startDelay = 3;
@@ -108,7 +124,7 @@ TEST_P(EachNetworkTest, WithoutFillFullScreenAdsRetryAndBannersWaitForTheRefresh
         return Contains(MatchesRegex(fmt::format(R"({}\.cpp:[0-9]+: Load: message=No fill)", file)));
     };
     EXPECT_THAT(Logged(LogLevel::Info), loggedFailure("BaseFullScreenAd"));
-    if (IsAdMob()) {  // AppLovin's SDK loads its banners itself.
+    if (!Net().loadsItsOwnBanners) {
         EXPECT_THAT(Logged(LogLevel::Info), loggedFailure("BaseBannerAd"));
     }
 
@@ -165,15 +181,15 @@ TEST_P(EachNetworkTest, EachImpressionIsReportedOnce) {
 
     ASSERT_THAT(reports->payments, SizeIs(2));
     EXPECT_EQ(reports->payments[0].first.adFormat, AdFormat::Rect);
-    EXPECT_EQ(reports->payments[1].first, (AdRevenue{.mediationNetwork = GetParam(),
+    EXPECT_EQ(reports->payments[1].first, (AdRevenue{.mediationNetwork = Net().id,
                                                      .monetizationNetwork = "house",
-                                                     .revenue = IsAdMob() ? 0.0024999999441206455 : 0.0025,
+                                                     .revenue = Net().revenue,
                                                      .revenuePrecision = AdRevenuePrecision::Precise,
                                                      .currencyCode = "USD",
                                                      .adFormat = AdFormat::AppOpen,
-                                                     .adFormatString = IsAdMob() ? "App Open" : "AppOpen",
+                                                     .adFormatString = Net().appOpenFormatName,
                                                      .adUnit = "open",
-                                                     .placement = IsAdMob() ? "" : "app_open_menu"}));
+                                                     .placement = Net().appOpenPlacement}));
 }
 
 TEST_P(EachNetworkTest, ABannerIsPlacedInTheSdksPoints) {
@@ -183,13 +199,11 @@ TEST_P(EachNetworkTest, ABannerIsPlacedInTheSdksPoints) {
     SetBannerAdPosition(Ads(), Vector2(361, 680));
     SetBannerAdVisible(Ads(), true);
     Advance(1);
-    EXPECT_THAT(Calls(Sdk()),
-                Contains(IsAdMob() ? "SetPosition banner 20,250" : "Banner.UpdatePosition banner 20.5 200"));
+    EXPECT_THAT(Calls(Sdk()), Contains(Net().bannerPlaced));
 
     SetBannerAdPosition(Ads(), AdPosition::Top);
     SetBannerAdPosition(Ads(), AdPosition::Top);
-    EXPECT_THAT(Calls(Sdk()),
-                Contains(IsAdMob() ? "SetPosition banner Top" : "Banner.UpdatePosition banner TopCenter").Times(1));
+    EXPECT_THAT(Calls(Sdk()), Contains(Net().bannerAtTop).Times(1));
     EXPECT_THAT([] { SetBannerAdPosition(Ads(), static_cast<AdPosition>(6)); }, ThrowsWith("position"));
 }
 
@@ -218,12 +232,12 @@ TEST_P(EachNetworkTest, DisposingBeforeTheSdkHasStartedCreatesNothing) {
 
 TEST_P(EachNetworkTest, AnAdaptiveBannerTakesTheScreensWidthOrTheConfiguredOne) {
     AdNetworksTest::StartAndLoad(
-        NetworkJson(GetParam(), R"("_useAdaptiveBannerAd": true, "_customAdaptiveBannerAdWidth": 300)"));
+        NetworkJson(Net().id, R"("_useAdaptiveBannerAd": true, "_customAdaptiveBannerAdWidth": 300)"));
     EXPECT_EQ(GetBannerAdSize(Ads()), Vector2(720, 120));
 
     Restart();
     AdNetworksTest::StartAndLoad(
-        NetworkJson(GetParam(), R"("_useAdaptiveBannerAd": true, "_customAdaptiveBannerAdWidth": 300,
+        NetworkJson(Net().id, R"("_useAdaptiveBannerAd": true, "_customAdaptiveBannerAdWidth": 300,
                                                             "_useCustomAdaptiveBannerAdWidth": true)"));
     EXPECT_EQ(GetBannerAdSize(Ads()), Vector2(600, 120));
 }

@@ -200,7 +200,7 @@ TEST_F(AdsManagerTest, AConfigurationThatCannotWorkStopsTheStartUp) {
         {R"({"$type": "ScriptableExtendAdsManagerConfig"})", "_config"},
         {R"({"$type": "ScriptablePlatformAdsManagerConfig"})", "this platform"},
         {R"({"$type": "ScriptableMultiAdsManagerConfig", "_rectAdConfig": {"$type": "ScriptableNullAdsManagerConfig"}})",
-         "neither AdMob nor AppLovin"},
+         "no ad network's configuration"},
     };
     for (const auto& [json, message] : cases) {
         Restart();

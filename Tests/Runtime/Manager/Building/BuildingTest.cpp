@@ -155,12 +155,13 @@ TEST_F(BuildingTest, TheServiceSpendsFromTheStoreAndRemembersWhatIsFilled) {
         return Service<IBuildingManager>();
     };
     Save("building_manager_data", "oops");
+    Save("store_manager", R"({"balances": {"gem": 5}})");
     open().Fill(3);
     Restart();
     auto& building = open();
     EXPECT_EQ(building.FilledHammer(), 3);
     building.Complete();
-    EXPECT_EQ(building.Hammer(), -3);
+    EXPECT_EQ(building.Hammer(), 2);
     EXPECT_EQ(Saved("building_manager_data"), "{'filled_hammer':0}");
 }
 

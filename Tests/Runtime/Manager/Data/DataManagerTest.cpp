@@ -35,6 +35,7 @@ struct Untagged : IShape {
 };
 
 using DataManagerTest = RuntimeTest;
+using testing::HasSubstr;
 
 TEST_F(DataManagerTest, RecordsSurviveARestartAndTolerateOtherMembers) {
     StartServices({Config(R"({"$type": "ScriptableJsonDataManagerConfig"})")});
@@ -50,14 +51,17 @@ TEST_F(DataManagerTest, RecordsSurviveARestartAndTolerateOtherMembers) {
 
 TEST_F(DataManagerTest, ABadRecordRaisesInGetAndIsKeptAsideByLoad) {
     JsonDataManager data;
-    for (const auto& [text, sideKey] : {std::pair(R"({"count": )", "record.bad"), std::pair("null", "record.bad-2"),
-                                        std::pair(R"({"count": "many"})", "record.bad-3")}) {
+    using namespace std::string_literals;
+    for (const auto& [text, sideKey] :
+         {std::pair(R"({"count": )"s, "record.bad"), std::pair("null"s, "record.bad-2"),
+          std::pair(R"({"count": "many"})"s, "record.bad-3"), std::pair("{\"count\":1}\0{\"x\""s, "record.bad-4")}) {
         data.SetText("record", text);
         EXPECT_THROW(data.Get("record", Record{}), ContentError);
         EXPECT_EQ(data.Load("record", Record{9}).count, 9);
         EXPECT_EQ(data.GetText(sideKey), text);
     }
-    EXPECT_EQ(Logged(LogLevel::Error).size(), 3u);
+    EXPECT_EQ(Logged(LogLevel::Error).size(), 4u);
+    EXPECT_THAT(Logged(LogLevel::Error).back(), HasSubstr("a NUL byte at offset 11"));
 }
 
 TEST_F(DataManagerTest, TypeNamesRoundTrip) {

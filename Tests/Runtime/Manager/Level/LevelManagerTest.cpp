@@ -126,7 +126,7 @@ TEST_F(LevelManagerTest, RemoteJsonWinsOverTheVariants) {
     EXPECT_EQ(building->MaxHammer(), 4);
 }
 
-TEST_F(LevelManagerTest, UnsoundRemoteJsonIsLoggedAndTheVariantRuleApplies) {
+TEST_F(LevelManagerTest, UnsoundRemoteJsonIsLoggedOnceByItsKeyAndTheVariantRuleApplies) {
     const auto level = [](const std::string& member) {
         return R"({"$type": "Zorvane.SerializableLevelConfig@", )" + member + "}";
     };
@@ -144,13 +144,20 @@ TEST_F(LevelManagerTest, UnsoundRemoteJsonIsLoggedAndTheVariantRuleApplies) {
         level(R"("EntityConfigs": [null])"),
         level(R"("Rewards": [{"$type": "Zorvane.Internal.SerializableItemBundle@", "_amount": 1}])"),
         level(R"("Rewards": [{"$type": "ScriptableItemBundleImpl"}])"),
-        level(R"("TileManager": {"$type": "Zorvane.SerializableTileManager@", "_width": 9, "_height": 9})")};
+        level(R"("TileManager": {"$type": "Zorvane.SerializableTileManager@", "_width": 9, "_height": 9})"),
+        level(
+            R"("Rewards": [{"$type": "Zorvane.Internal.SerializableItemBundle@", "_id": "coin", "_amount": -1000}])")};
     for (const std::string& text : texts) {
         Restart();
         Open({{"variant_level_story_1", "2"}, {"variant_level_story_1_json", Typed(text)}});
+        const std::size_t errors = Logged(LogLevel::Error).size();
         EXPECT_EQ(Story(0)->Config()->TimeLimit(), 2) << text;
-        EXPECT_THAT(TakeExceptions(), SizeIs(1)) << text;
+        EXPECT_EQ(Story(0)->Config()->TimeLimit(), 2) << text;
+        EXPECT_THAT(Logged(LogLevel::Error), SizeIs(errors + 1)) << "once, and as no crash: " << text;
+        EXPECT_THAT(Logged(LogLevel::Error),
+                    Each(HasSubstr("The remote level variant_level_story_1_json (level 1 of story) is refused")));
     }
+    EXPECT_THAT(Logged(LogLevel::Error), Contains(HasSubstr("reward of coin is negative")));
 }
 
 TEST_F(LevelManagerTest, ALevelButtonAnswersOnlyForAnUnlockedLevel) {

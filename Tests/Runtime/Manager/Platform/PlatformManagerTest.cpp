@@ -15,6 +15,8 @@ using Pulse = Platform::Vibrator::Pulse;
 namespace {
 
 using PlatformManagerTest = ShellTest;
+using testing::ElementsAre;
+using testing::HasSubstr;
 
 TEST_F(PlatformManagerTest, TheAmplitudeIsFittedToTheDevice) {
     const struct {
@@ -57,6 +59,13 @@ TEST_F(PlatformManagerTest, ItTellsTheVersionAndTheAdvertisingIdExceptInAnEditor
     EXPECT_EQ(Service<IPlatformManager>().GetAdvertisingId(), std::nullopt);
     WriteFile(DataPath() / "advertising-id.txt", "12-34\n");
     EXPECT_EQ(Service<IPlatformManager>().GetAdvertisingId(), "12-34");
+    WriteFile(DataPath() / "advertising-id.txt", std::string(2000, '7'));
+    EXPECT_EQ(Service<IPlatformManager>().GetAdvertisingId(), std::nullopt);
+    std::filesystem::remove(DataPath() / "advertising-id.txt");
+    std::filesystem::create_symlink("/dev/zero", DataPath() / "advertising-id.txt");
+    EXPECT_EQ(Service<IPlatformManager>().GetAdvertisingId(), std::nullopt) << "a file without end is not read";
+    EXPECT_THAT(Logged(LogLevel::Error),
+                ElementsAre(HasSubstr("larger than 1024 bytes"), HasSubstr("not a plain file")));
 
     Device::Current().isEditor = true;
     EXPECT_EQ(PlatformManager().GetAdvertisingId(), std::nullopt);

@@ -67,6 +67,12 @@ TEST_F(RemoteConfigTest, AMalformedOrHostileFileIsLoggedAndLeavesTheDefaults) {
         EXPECT_EQ(StartWithDefaults().GetLong("variant").Value(), 1) << file.substr(0, 30);
         EXPECT_THAT(Logged(LogLevel::Error), SizeIs(errors + 1)) << file.substr(0, 30);
     }
+
+    Restart();
+    std::filesystem::remove(DataPath() / "remote_config.json");
+    std::filesystem::create_symlink("/dev/zero", DataPath() / "remote_config.json");
+    EXPECT_EQ(StartWithDefaults().GetLong("variant").Value(), 1);
+    EXPECT_THAT(Logged(LogLevel::Error), Contains(HasSubstr("not a plain file")));
 }
 
 TEST_F(RemoteConfigTest, AFetchedValueThatDoesNotConvertIsAFailure) {

@@ -58,8 +58,9 @@ TEST_F(ServiceListTest, TheBuiltInServicesComeFirstAndThenTheFilledSlotsOfThisPl
         "$type": "ScriptablePlatformServiceLocatorConfig",
         "_defaultConfig": {"$type": "ScriptableServiceLocatorConfigImpl"},
         "_androidConfig": {"$type": "ScriptableServiceLocatorConfigImpl",
+                           "_audioManager": "Config/Audio.json", "_logManager": "Config/Log.json",
                            "_dataManager": {"$type": "ScriptableJsonDataManagerConfig"},
-                           "_canvasManager": "Config/Canvas.json"}})");
+                           "_canvasManager": "Config/Canvas.json", "_adsManager": "Config/Ads.json"}})");
     std::vector<std::string_view> services;
     for (const auto& config : list->Configs()) {
         services.push_back(config->Service().Name());
@@ -67,7 +68,7 @@ TEST_F(ServiceListTest, TheBuiltInServicesComeFirstAndThenTheFilledSlotsOfThisPl
     EXPECT_THAT(services,
                 testing::ElementsAre("IFirebaseInitializer", "IAppLovinInitializer", "IIronSourceAdQualityInitializer",
                                      "IPlatformManager", "IAppManager", "IVibrationManager", "IBackgroundManager",
-                                     "ICanvasManager", "IDataManager"));
+                                     "IAdsManager", "ICanvasManager", "IDataManager", "ILogManager", "IAudioManager"));
 }
 
 TEST_F(ServiceListTest, AServiceOfTheGamesOwnComesAfterTheSlotsAndIsFoundByItsInterface) {

@@ -76,7 +76,7 @@ TEST_F(ProgressTest, AMissingLateMalformedOrHostileRemoteFileLeavesTheLocalLevel
     restartWith(R"({"variant_level_story_1": )");
     restartWith(R"({"variant_level_story_1": -2147483648})");
     restartWith(R"({"variant_level_story_1_json": {"$type": "ScriptableLevelConfigLegacy"}})");
-    EXPECT_THAT(TakeExceptions(), ElementsAre(HasSubstr("unknown type")));
+    EXPECT_THAT(Logged(LogLevel::Error), Contains(HasSubstr("unknown type")).Times(1));
 
     restartWith(
         R"({"variant_level_story_1_json": {"$type": "Zorvane.SerializableLevelConfig, Zorvane.Extension.Runtime", "TimeLimit": 9}})",

@@ -123,7 +123,7 @@ TEST_F(StoreManagerTest, BalancesAreChangedDirectlyAndNeverWrapAround) {
               "'sinks':{'coin':2147483647,'gem':10}}");
 }
 
-TEST_F(StoreManagerTest, ASavedRecordReplacesTheDefaultsUnlessItIsUnreadable) {
+TEST_F(StoreManagerTest, ASavedRecordReplacesTheDefaultsUnlessItIsUnreadableOrNegative) {
     Save("store_manager", R"({"balances": {"coin": 3}, "sinks": null})");
     Open({});
     EXPECT_EQ(Store().GetBalance("gem"), 0);
@@ -136,6 +136,13 @@ TEST_F(StoreManagerTest, ASavedRecordReplacesTheDefaultsUnlessItIsUnreadable) {
     Open({});
     EXPECT_EQ(Store().GetBalance("gem"), 10);
     EXPECT_EQ(Saved("store_manager.bad"), "{oops");
+
+    Save("store_manager", R"({"balances": {"coin": -1000000, "gem": 3}})");
+    Restart();
+    Open({});
+    EXPECT_EQ(Store().GetBalance("coin"), 0) << "a balance is never negative";
+    EXPECT_EQ(Store().GetBalance("gem"), 10);
+    EXPECT_EQ(Saved("store_manager.bad-2"), "{'balances': {'coin': -1000000, 'gem': 3}}");
 }
 
 TEST_F(StoreManagerTest, SortingOrdersItemsByIdAndDropsRepeats) {

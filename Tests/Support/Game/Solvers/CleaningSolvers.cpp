@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "Tests/Support/Game/Solvers/Solvers.h"
 
 using namespace Engine;

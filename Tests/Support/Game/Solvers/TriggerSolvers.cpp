@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "Assets/Scripts/Level/Reactions/ChangeSpritePlus.h"
 #include "Assets/Scripts/Level/Results/FillHole.h"
 #include "Tests/Support/Game/Solvers/Solvers.h"

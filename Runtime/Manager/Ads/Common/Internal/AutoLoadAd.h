@@ -35,7 +35,7 @@ protected:
 private:
     Engine::Task<bool> LoadImpl();
 
-    int _maxRetries;
+    int _maxRetries;  ///< A count of loads tried again after the first fails.
     std::optional<Engine::Task<bool>> _loadTask;
     bool _isDisposed = false;
 };

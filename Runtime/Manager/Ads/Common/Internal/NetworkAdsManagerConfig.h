@@ -1,7 +1,11 @@
 #pragma once
 
+#include <memory>
+
 #include "Runtime/Manager/Ads/AdsManagerConfig.h"
 #include "Runtime/Manager/Ads/Common/AdUnits.h"
+#include "Runtime/Manager/Ads/Common/Internal/IAdsBridge.h"
+#include "Runtime/Manager/Log/ILogManager.h"
 
 namespace Zorvane::Internal {
 
@@ -9,6 +13,11 @@ namespace Zorvane::Internal {
 class ScriptableNetworkAdsManagerConfig : public ScriptableAdsManagerConfig {
 public:
     static void Describe(Engine::TypeBuilder<ScriptableNetworkAdsManagerConfig>& type);
+
+    /// The bridge to this network alone, for a manager that serves some formats through it and others through
+    /// another network. `services` are those that `DependentServices` names, in its order.
+    virtual std::shared_ptr<IAdsBridge> CreateBridge(std::shared_ptr<ILogManager> log,
+                                                     const Services& services) const = 0;
 
 protected:
     AdUnits Units() const;
@@ -22,7 +31,7 @@ private:
     std::string _rewardedAdId;
     bool _useAdaptiveBannerAd = false;
     bool _useCustomAdaptiveBannerAdWidth = false;
-    int _customAdaptiveBannerAdWidth = 0;
+    int _customAdaptiveBannerAdWidth = 0;  ///< Points, as the SDK takes them.
 };
 
 }  // namespace Zorvane::Internal
