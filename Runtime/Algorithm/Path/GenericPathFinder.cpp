@@ -29,7 +29,7 @@ GenericPathFinder::GenericPathFinder(std::shared_ptr<const IMatrix> matrix, int 
       _mask(mask),
       _pathStrategy(std::move(pathStrategy)),
       _scoreStrategy(std::make_unique<ManhattanScoreStrategy>()),
-      _queue(0, CellMap<int>({_matrix->Width(), _matrix->Height()})) {}
+      _queue(0, QueueIndices(_tree)) {}
 
 void GenericPathFinder::Process(Vector2 source, std::span<const Vector2Int> destinations) {
     const auto sourceCell = _tree.Restart(*_matrix, _mask, source);

@@ -27,7 +27,32 @@ public:
     PathTrace Trace(Engine::Vector2Int cell) const override { return _tree.Trace(cell); }
 
 private:
-    using Queue = HeapPriorityQueue<Engine::Vector2Int, Internal::CellMap<int>>;
+    /// Where each queued cell waits, kept in the cell's node: the search has it at hand, and a restart forgets it.
+    class QueueIndices {
+    public:
+        explicit QueueIndices(Internal::SearchTree& tree) : _tree(&tree) {}
+
+        bool contains(Engine::Vector2Int cell) const {
+            const Internal::SearchTree::Node* node = _tree->Find(cell);
+            return node && node->queueIndex >= 0;
+        }
+
+        int& operator[](Engine::Vector2Int cell) { return (*_tree)[cell].queueIndex; }
+
+        void erase(Engine::Vector2Int cell) {
+            if (Internal::SearchTree::Node* node = _tree->Find(cell)) {
+                node->queueIndex = -1;
+            }
+        }
+
+        /// Only ever with the tree's restart, which has forgotten them already.
+        void clear() {}
+
+    private:
+        Internal::SearchTree* _tree;
+    };
+
+    using Queue = HeapPriorityQueue<Engine::Vector2Int, QueueIndices>;
 
     GenericPathFinder(std::shared_ptr<const IMatrix> matrix, int mask,
                       std::unique_ptr<Internal::IPathStrategy> pathStrategy);

@@ -16,19 +16,27 @@ std::optional<Vector2Int> SearchTree::Restart(const IMatrix& matrix, int mask, V
     _source = source;
     if (const Vector2Int gridSize(matrix.Width(), matrix.Height()); gridSize != _gridSize) {
         _gridSize = gridSize;
-        _nodes = CellMap<Node>(gridSize);
+        const auto width = static_cast<std::uint32_t>(std::max(gridSize.x, 0));
+        const auto rows = width == 0 ? 0 : std::min<std::size_t>(std::max(gridSize.y, 0), MaxHeldCells / width);
+        _heldSize = {rows == 0 ? 0 : width, rows};
+        _slots.assign(std::size_t{_heldSize.x} * _heldSize.y, {});
+        _generation = 0;
     }
-    _nodes.clear();
+    _outside.clear();
+    if (++_generation == 0) {
+        std::ranges::fill(_slots, Slot{});
+        _generation = 1;
+    }
 
     if (Vector2(cell) != source || !matrix.GetCost(cell, mask).passable) {
         return std::nullopt;
     }
-    _nodes[cell] = {.step = {0, {.fromSource = true}}, .isClosed = true};
+    (*this)[cell] = {.step = {0, {.fromSource = true}}, .isClosed = true};
     return cell;
 }
 
 const SearchTree::Node& SearchTree::At(Vector2Int cell) const {
-    const Node* node = _nodes.find(cell);
+    const Node* node = Find(cell);
     if (!node || node->step.cost == PathStep().cost) {
         throw std::out_of_range(fmt::format("The search did not reach the cell ({}, {})", cell.x, cell.y));
     }
