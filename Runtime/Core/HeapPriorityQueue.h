@@ -47,16 +47,12 @@ public:
 
     void Enqueue(const T& item, float priority) override {
         const bool isQueued = _itemToIndex.contains(item);
-        int& slot = _itemToIndex[item];
-        if (!isQueued) {
-            _heap.push_back({item, priority, &slot});
-            SiftUp(Count() - 1, _heap.back());
-        } else if (const int index = slot; priority < _heap[index].priority) {
-            SiftUp(index, {_heap[index].item, priority, &slot});
-        } else {
-            SiftDown(index, {_heap[index].item, priority, &slot});
-        }
+        Insert(item, priority, _itemToIndex[item], isQueued);
     }
+
+    /// The same, for a caller that has the item's value in `ItemToIndex` at hand: `slot`, which must be negative while
+    /// the item is not queued.
+    void Enqueue(const T& item, float priority, int& slot) { Insert(item, priority, slot, slot >= 0); }
 
     T Dequeue() override {
         T top = Peek();
@@ -82,6 +78,17 @@ private:
         float priority;  ///< The lowest comes out first.
         int* index;      ///< Its value in `_itemToIndex`.
     };
+
+    void Insert(const T& item, float priority, int& slot, bool isQueued) {
+        if (!isQueued) {
+            _heap.push_back({item, priority, &slot});
+            SiftUp(Count() - 1, _heap.back());
+        } else if (const int index = slot; priority < _heap[index].priority) {
+            SiftUp(index, {_heap[index].item, priority, &slot});
+        } else {
+            SiftDown(index, {_heap[index].item, priority, &slot});
+        }
+    }
 
     /// These two move a hole through the heap until `entry` fits in it.
     void SiftUp(int hole, Entry entry) {

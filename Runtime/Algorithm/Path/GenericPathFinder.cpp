@@ -113,7 +113,7 @@ void GenericPathFinder::Expand(const PathStrategy& pathStrategy, const ScoreStra
             node.step = offer;
             node.offeredBy = cell;
             node.isSeed = node.isSeed && offer.parent.fromSource;
-            _queue.Enqueue(next, offer.cost + scoreStrategy.CalculateScore(next));
+            _queue.Enqueue(next, offer.cost + scoreStrategy.CalculateScore(next), node.queueIndex);
         }
     }
 }
