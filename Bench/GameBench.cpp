@@ -177,21 +177,30 @@ void EveryLevelInPlay(benchmark::State& state) {
 /// runs from its input to the end of its drawing; the load's own frame is counted apart.
 void FirstPlayFrames(benchmark::State& state) {
     constexpr float AfterTheWin = 2;  // The pay-off plays on meanwhile.
+    constexpr double FrameBudget = 1000.0 / 60;
     for ([[maybe_unused]] auto run : state) {
         RunningGame game;
+        Graphics::SetWaitForPictures(false);  // As in the game's window.
         Draw();
         Worst worst;
         Timings frames;
+        int late = 0;
+        int over = 0;
         for (int level = 1; level <= RunningGame::LevelCount(); ++level) {
             worst.Add("load_ms", game.Load("LevelScene", level), level);
             game.player.SetWatcher([&] {
                 const auto start = Shared<FrameStart>().time;
-                const int rasterized = Graphics::DrawFrame().rasterized;
+                const double logic = MillisecondsSince(start);
+                const auto stats = Graphics::DrawFrame();
                 Graphics::Finish();
                 const double milliseconds = MillisecondsSince(start);
                 frames.Add(milliseconds);
+                late += stats.late;
+                over += milliseconds > FrameBudget ? 1 : 0;
                 if (worst.Add("worst_ms", milliseconds, level)) {
-                    worst.Set("rasterized_in_worst", rasterized, level);
+                    worst.Set("logic_in_worst", logic, level);
+                    worst.Set("rasterized_in_worst", stats.rasterized, level);
+                    worst.Set("late_in_worst", stats.late, level);
                 }
             });
             game.player.Solve();
@@ -201,6 +210,8 @@ void FirstPlayFrames(benchmark::State& state) {
         worst.Report(state);
         state.counters["frame_p99"] = frames.Percentile(0.99);
         state.counters["frames"] = static_cast<double>(frames.Count());
+        state.counters["late_pictures"] = late;
+        state.counters["frames_over_16_6"] = over;
     }
 }
 

@@ -6,6 +6,7 @@
 #include "Engine/Render/GlContext.h"
 #include "Engine/Render/Painter.h"
 #include "Engine/Render/SpriteMask.h"
+#include "Engine/Scene/World.h"
 
 namespace Engine {
 namespace {
@@ -21,24 +22,44 @@ bool MayOverlap(const SpriteMask& mask, const Renderer& renderer) {
 
 }  // namespace
 
-Graphics::FrameStats Device::DrawFrame() {
+Graphics::FrameStats Device::DrawFrame(bool complete) {
+    const std::uint64_t scene = Shared<World>().ScenesLoaded();
+    complete = complete || _waitForPictures || std::exchange(_sceneDrawn, scene) != scene;
     const Vector2Int size = glm::max(Screen::Current().size, 1);
     const Camera* main = Camera::FindMain();
-    Begin(ScreenFramebuffer(size), size, main ? main->BackgroundColor().WithAlpha(1) : Color{0, 0, 0, 1});
+    const Color background = main ? main->BackgroundColor().WithAlpha(1) : Color{0, 0, 0, 1};
+    const unsigned framebuffer = ScreenFramebuffer(size);
+    Begin(framebuffer, size, background);
+    _textures.SetHurried(!complete);
     Gather(size);
+    if (complete) {
+        Complete(framebuffer, size, background, [&] { Gather(size); });
+    }
     _batcher.Flush();
     _textures.EndFrame();
-    return {_batcher.DrawCalls(), _batcher.Quads(), _textures.RasterizedThisFrame(), _textures.Bytes()};
+    return {_batcher.DrawCalls(), _batcher.Quads(), _textures.RasterizedThisFrame(), _textures.LateThisFrame(),
+            _textures.Bytes()};
 }
 
 Texture2D Device::Render(const Camera& camera, Vector2Int size) {
     Context();
     const RenderTarget target(size);
     Begin(target.Framebuffer(), size, camera.BackgroundColor());
+    _textures.SetHurried(false);
     DrawWorld(camera, size);
+    Complete(target.Framebuffer(), size, camera.BackgroundColor(), [&] { DrawWorld(camera, size); });
     Texture2D picture = ReadBack();
     _textures.EndFrame();
     return picture;
+}
+
+template <class Gathering>
+void Device::Complete(unsigned framebuffer, Vector2Int size, Color background, Gathering gather) {
+    if (_textures.LateThisFrame() > 0) {
+        _textures.WaitForLate();
+        _batcher.Begin(framebuffer, size, background);
+        gather();
+    }
 }
 
 void Device::Prepare() {

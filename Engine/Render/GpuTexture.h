@@ -21,6 +21,9 @@ public:
     /// Takes the picture's pixels, which it premultiplies, with their bottom left at `corner`.
     void Write(Texture2D picture, Vector2Int corner = {0, 0}, int level = 0);
 
+    /// Copies the other's first level to the bottom left of this one's, on the graphics side.
+    void CopyFrom(const GpuTexture& other);
+
 private:
     unsigned _name = 0;
     Vector2Int _size;

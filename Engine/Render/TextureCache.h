@@ -9,14 +9,19 @@
 
 #include "Engine/Render/Batcher.h"
 #include "Engine/Render/GpuTexture.h"
+#include "Engine/Render/RasterQueue.h"
 
 namespace Engine {
 
 class PixelLayer;
 class Sprite;
 
-/// Rasterises pictures when they are first drawn and keeps them while they are in use. All but the largest share atlas
-/// pages, so that a frame takes few draw calls. A region is good until the cache is next asked for one.
+/// Rasterises pictures on other threads when they are first drawn, and keeps them while they are in use. All but the
+/// largest share atlas pages, which start small and grow, so that a frame takes few draw calls. A region is good until
+/// the cache is next asked for one.
+///
+/// A picture that is not ready yet is late: the frame shows another size of it, or nothing. Whoever draws may then wait
+/// for the late ones and draw the frame again.
 class TextureCache {
 public:
     struct Glyph {
@@ -42,7 +47,15 @@ public:
     /// and every region is empty: nothing may be drawn, and nothing needs the graphics side.
     void SetPreparing(bool preparing) { _preparing = preparing; }
 
+    /// While hurried, a frame takes only as many finished pictures as it can send to the graphics side in a few
+    /// milliseconds; the others stay late until the next.
+    void SetHurried(bool hurried) { _hurried = hurried; }
+
+    /// Waits for what has been late so far this frame.
+    void WaitForLate();
+
     int RasterizedThisFrame() const { return _rasterized; }
+    int LateThisFrame() const { return _late; }
     std::size_t Bytes() const;
 
 private:
@@ -54,10 +67,11 @@ private:
             int filled = 0;
         };
 
-        Page(Vector2Int size, bool isAtlas, int levels = 1) : texture(size, levels), atlas(isAtlas) {}
+        Page(Vector2Int size, bool isAtlas, int levels = 1)
+            : texture(std::make_unique<GpuTexture>(size, levels)), atlas(isAtlas) {}
         std::optional<Vector2Int> Allocate(Vector2Int size);
 
-        GpuTexture texture;
+        std::unique_ptr<GpuTexture> texture;  ///< A larger one takes an atlas's place as it fills.
         bool atlas;
         std::vector<Shelf> shelves;
         std::int64_t firstFrame = 0;  ///< When an atlas was last empty.
@@ -78,28 +92,41 @@ private:
 
     struct Entry {
         Page* page;
-        Rect uv;
-        Rect box;  ///< A glyph's.
+        Rect pixels;  ///< On the page.
+        Rect box;     ///< A glyph's.
         std::int64_t lastFrame = 0;
+    };
+
+    /// A picture that is rasterising, and when a frame last wanted it.
+    struct Pending {
+        std::future<Texture2D> picture;
+        std::int64_t wantedFrame = 0;
     };
 
     Entry* Find(Key key);
     TextureRegion Use(Entry& entry) const;
+    TextureRegion Late(std::uint64_t picture, float scale);
+    bool MayStore() const;
     Entry& Store(Key key, Texture2D picture);
     Entry& StoreAlone(Key key, Texture2D picture);
     std::pair<Page*, Vector2Int> FindRoom(Vector2Int size);
+    void Grow(Page& page);
     float ShareInUse(const Page& page) const;
     void Forget(const Page& page);
 
     Batcher& _batcher;
     std::list<Page> _pages;
     std::unordered_map<Key, Entry, KeyHash> _entries;
-    std::unordered_map<Key, std::future<Texture2D>, KeyHash> _prepared;  ///< Until the next frame ends.
+    std::unordered_map<Key, Pending, KeyHash> _pending;
+    RasterQueue _queue;  ///< Stops before the pending pictures go.
     bool _preparing = false;
-    float _screenScale = 1;  ///< Screen pixels for each pixel of the design screen.
+    bool _hurried = false;
+    double _storeSeconds = 0;  ///< This frame's, while hurried.
+    float _screenScale = 1;    ///< Screen pixels for each pixel of the design screen.
     std::int64_t _frame = 0;
     double _time = 0;
     int _rasterized = 0;
+    int _late = 0;
 };
 
 }  // namespace Engine

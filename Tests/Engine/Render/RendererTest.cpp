@@ -1,3 +1,6 @@
+#include <chrono>
+#include <thread>
+
 #include "Engine/Render/Painter.h"
 #include "Engine/Render/SpriteMask.h"
 #include "Engine/Render/SpriteRenderer.h"
@@ -190,6 +193,41 @@ TEST_F(RendererTest, PicturesPreparedAheadAreShownWhetherTheFrameUsesThemOrNot) 
     EXPECT_EQ(Shown({{0, 0}, {0, 6}}), (std::vector{Black, Blue}));
 }
 
+TEST_F(RendererTest, APageThatGrowsKeepsShowingWhatItHeld) {
+    constexpr int Count = 40;
+    for (int index = 0; index < Count; ++index) {
+        WritePicture(fmt::format("{}.svg", index),
+                     fmt::format(R"(<rect width="320" height="320" fill="#{:02x}00ff"/>)", index * 6));
+        Spawn(fmt::format(R"({{"position": [{}, {}, 0], "scale": 0.6, "SpriteRenderer": {{"sprite": "{}.svg"}}}})",
+                          index % 5 * 1.9 - 3.8, index / 5 * 2.1 - 7.3, index));
+        Graphics::DrawFrame();  // One more picture at each frame, on the page that has room or grows.
+    }
+    std::vector<Vector2> centres;
+    std::vector<Pixel> expected;
+    for (int index = 0; index < Count; ++index) {
+        centres.emplace_back(index % 5 * 1.9f - 3.8f, index / 5 * 2.1f - 7.3f);
+        expected.push_back({static_cast<std::uint8_t>(index * 6), 0, 255, 255});
+    }
+    EXPECT_EQ(Shown(centres), expected);
+    EXPECT_GT(Graphics::DrawFrame().textureBytes, std::size_t{512 * 512 * 4});  // It grew from its first size.
+}
+
+TEST_F(RendererTest, InPlayAPictureNotReadyYetIsShownAtTheSizeAtHand) {
+    Graphics::SetWaitForPictures(false);
+    SceneObject& square = Square("#ffffff");
+    EXPECT_EQ(Graphics::DrawFrame().late, 0);  // The first frame of a scene waits all the same.
+    const Vector2Int centre = Camera::Main().WorldToScreenPoint({0, 0, 0});
+    square.SetLocalScale(Vector3(3));
+    Graphics::FrameStats stats;
+    for (int frame = 0; frame < 5000 && stats.rasterized == 0; ++frame) {
+        stats = Graphics::DrawFrame();
+        ASSERT_EQ(Graphics::ReadPixel(centre), White);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(stats.rasterized, 1);
+    EXPECT_EQ(Graphics::DrawFrame().late, 0);
+}
+
 TEST_F(RendererTest, ASceneThatOutgrowsOneAtlasPageSettles) {
     const auto addLarge = [this](int index) -> SceneObject& {
         WritePicture(fmt::format("{}.svg", index), "");
@@ -218,9 +256,10 @@ TEST_F(RendererTest, TexturesThatAreNoLongerShownMakeRoom) {
         WritePicture(name, fmt::format(R"(<rect x="150" y="140" width="20" height="40" fill="#{:02x}0000"/>)", index));
         renderer.SetSprite(Resources::Load<Sprite>(name));
         ASSERT_THAT(Shown({{0, 0}, {0, 7}}), ElementsAre(Pixel{static_cast<std::uint8_t>(index), 0, 0, 255}, Green));
-        bytes = index == 0 ? Graphics::DrawFrame().textureBytes : bytes;
+        bytes = index == 9 ? Graphics::DrawFrame().textureBytes : bytes;  // By then the page has grown to its most.
     }
     EXPECT_EQ(Graphics::DrawFrame().textureBytes, bytes);
+    EXPECT_LE(bytes, std::size_t{2048 * 2048 * 4});
 
     Camera::Main().SetCullingMask(0);
     Advance(4);
