@@ -64,6 +64,7 @@ void Window::Show() {
 
 void Window::Run() {
     Show();
+    Graphics::SetWaitForPictures(false);
     Application& application = Application::Current();
     Clock::time_point lastFrame = _frameDue = Clock::now();
     while (!_closed) {
@@ -80,10 +81,15 @@ void Window::Run() {
             const Clock::time_point now = Clock::now();
             application.Step(std::chrono::duration<float>(now - std::exchange(lastFrame, now)).count());
             Graphics::DrawFrame();
-            SDL_GL_SwapWindow(_window);
+            Present();
         }
         SleepUntilNextFrame();
     }
+}
+
+void Window::Present() {
+    Show();
+    SDL_GL_SwapWindow(_window);
 }
 
 void Window::Handle(const SDL_Event& event) {

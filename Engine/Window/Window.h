@@ -27,6 +27,9 @@ public:
     /// Shows the window, then steps and draws the application at its target frame rate until the window is closed.
     void Run();
 
+    /// Puts what has been drawn on the screen, for a program that runs its own frames.
+    void Present();
+
 private:
     using Clock = std::chrono::steady_clock;
 
