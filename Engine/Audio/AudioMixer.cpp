@@ -34,6 +34,16 @@ void AudioMixer::SetDevice(std::unique_ptr<AudioDevice> device) {
     Refresh();
 }
 
+void AudioMixer::OnQuit() {
+    for (Voice& voice : _voices) {
+        voice.playback.reset();
+    }
+    if (_device) {
+        _device->BeginClosing();
+        _closingDevice = std::move(_device);
+    }
+}
+
 void AudioMixer::OnPhase(FramePhase phase) {
     if (phase != FramePhase::EndOfFrame || Application::Current().IsPaused()) {
         return;

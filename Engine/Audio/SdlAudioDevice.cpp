@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <thread>
 
 #include "Engine/Audio/AudioDevice.h"
 #include "Engine/Core/Log.h"
@@ -65,13 +66,29 @@ class SdlAudioDevice final : public AudioDevice {
 public:
     SdlAudioDevice() { Mix_AllocateChannels(ChannelCount); }
     ~SdlAudioDevice() override {
-        _chunks.clear();
-        Mix_CloseAudio();
+        if (_closing.joinable()) {
+            _closing.join();
+        } else {
+            _chunks.clear();
+            Mix_CloseAudio();
+        }
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
+    /// Closing waits for the mixer's thread to notice, most of a buffer's time; another thread does the waiting. The
+    /// subsystem itself is left to the destructor, on the main thread, as SDL wants.
+    void BeginClosing() override {
+        if (!_closing.joinable()) {
+            _chunks.clear();
+            _closing = std::thread(&Mix_CloseAudio);
+        }
+    }
+
     std::unique_ptr<Playback> Play(const AudioClip& clip, float volume, bool loop) override {
+        if (_closing.joinable()) {
+            return nullptr;
+        }
         return loop && !_streamTaken ? Stream(clip, volume) : PlayDecoded(clip, volume, loop);
     }
 
@@ -110,6 +127,7 @@ private:
     std::map<std::filesystem::path, Chunk> _chunks;
     std::array<bool, ChannelCount> _channelTaken{};
     bool _streamTaken = false;
+    std::thread _closing;
 };
 
 }  // namespace
