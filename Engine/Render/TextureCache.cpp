@@ -87,23 +87,33 @@ TextureRegion TextureCache::ForSprite(const Sprite& sprite, float scale) {
     if (Entry* entry = Find(key)) {
         return _preparing ? TextureRegion() : Use(*entry);
     }
-    const auto [pending, added] = _pending.try_emplace(key);
-    if (added) {
-        pending->second.picture = _queue.Add(sprite.RasterizeJob(sprite.SizeAt(rasterScale)));
-    }
-    pending->second.wantedFrame = _frame;
+    Entry* entry = Ready(key, [&] { return Pending{_queue.Add(sprite.RasterizeJob(sprite.SizeAt(rasterScale)))}; });
     if (_preparing) {
         return {};
     }
+    return entry ? Use(*entry) : Late(key.picture, rasterScale);
+}
+
+template <class Start>
+TextureCache::Entry* TextureCache::Ready(Key key, Start start) {
+    auto pending = _pending.find(key);
+    if (pending == _pending.end()) {
+        pending = _pending.emplace(key, start()).first;
+    }
+    pending->second.wantedFrame = _frame;
+    if (_preparing) {
+        return nullptr;
+    }
     if (pending->second.picture.wait_for(std::chrono::seconds(0)) != std::future_status::ready || !MayStore()) {
         ++_late;
-        return Late(key.picture, rasterScale);
+        return nullptr;
     }
-    const auto start = std::chrono::steady_clock::now();
-    Texture2D picture = std::move(_pending.extract(pending).mapped().picture).get();
-    Entry& entry = Store(key, std::move(picture));
-    _storeSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    return Use(entry);
+    const auto begin = std::chrono::steady_clock::now();
+    Pending taken = std::move(_pending.extract(pending).mapped());
+    Entry& entry = Store(key, taken.picture.get());
+    entry.box = taken.box ? *taken.box : Rect();
+    _storeSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+    return &entry;
 }
 
 void TextureCache::WaitForLate() {
@@ -142,9 +152,6 @@ TextureRegion TextureCache::White() {
 }
 
 TextureCache::Glyph TextureCache::ForGlyph(char32_t character, float pixelSize, float outline) {
-    if (_preparing) {
-        return {};
-    }
     constexpr float StepsPerDoubling = 3;
     const float stepped = std::exp2(std::ceil(std::log2(pixelSize) * StepsPerDoubling) / StepsPerDoubling);
     const int size = std::clamp(Math::RoundToInt(stepped), 8, LargestGlyph);
@@ -153,11 +160,20 @@ TextureCache::Glyph TextureCache::ForGlyph(char32_t character, float pixelSize, 
     const Key key{0, std::uint64_t{character} << 32 | static_cast<std::uint64_t>(size << 16 | width)};
     Entry* entry = Find(key);
     if (!entry) {
-        auto [picture, box] = Font::Current().Rasterize(character, size, width);
-        entry = &Store(key, std::move(picture));
-        entry->box = box;
+        entry = Ready(key, [&] {
+            auto box = std::make_shared<Rect>();
+            auto job = [job = Font::Current().RasterizeJob(character, size, width), box] {
+                auto [picture, ink] = job();
+                *box = ink;  // Seen by whoever waits on the future.
+                return std::move(picture);
+            };
+            return Pending{_queue.Add(std::move(job)), std::move(box)};
+        });
     }
-    return {Use(*entry), entry->box};
+    if (_preparing) {
+        return {};
+    }
+    return entry ? Glyph{Use(*entry), entry->box} : LateGlyph(key);
 }
 
 void TextureCache::BeginFrame() {
@@ -217,6 +233,25 @@ TextureRegion TextureCache::Late(std::uint64_t picture, float scale) {
         }
     }
     return nearest ? Use(*nearest) : TextureRegion();
+}
+
+/// The same character at the nearest size, with or without an outline as wanted.
+TextureCache::Glyph TextureCache::LateGlyph(Key key) {
+    const auto character = key.variant >> 32;
+    const auto size = static_cast<int>(key.variant >> 16 & 0xffff);
+    const bool outlined = (key.variant & 0xffff) != 0;
+    Entry* nearest = nullptr;
+    int nearestDistance = 0;
+    for (auto& [other, entry] : _entries) {
+        if (other.picture == 0 && other.variant >> 32 == character && ((other.variant & 0xffff) != 0) == outlined) {
+            const int distance = std::abs(static_cast<int>(other.variant >> 16 & 0xffff) - size);
+            if (!nearest || distance < nearestDistance) {
+                nearest = &entry;
+                nearestDistance = distance;
+            }
+        }
+    }
+    return nearest ? Glyph{Use(*nearest), nearest->box} : Glyph{};
 }
 
 bool TextureCache::MayStore() const {

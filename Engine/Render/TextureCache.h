@@ -100,12 +100,17 @@ private:
     /// A picture that is rasterising, and when a frame last wanted it.
     struct Pending {
         std::future<Texture2D> picture;
+        std::shared_ptr<const Rect> box;  ///< A glyph's, once the picture is ready.
         std::int64_t wantedFrame = 0;
     };
 
     Entry* Find(Key key);
     TextureRegion Use(Entry& entry) const;
+    /// Its entry once its picture is ready and a frame may take it; `start` begins the picture unless it has begun.
+    template <class Start>
+    Entry* Ready(Key key, Start start);
     TextureRegion Late(std::uint64_t picture, float scale);
+    Glyph LateGlyph(Key key);
     bool MayStore() const;
     Entry& Store(Key key, Texture2D picture);
     Entry& StoreAlone(Key key, Texture2D picture);
