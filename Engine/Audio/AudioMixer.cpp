@@ -25,6 +25,7 @@ void AudioMixer::SetDevice(std::unique_ptr<AudioDevice> device) {
     for (Voice& voice : _voices) {
         voice.playback.reset();
     }
+    _closingDevice.reset();  // Before another opens.
     _device = std::move(device);
     for (Voice& voice : _voices) {
         if (voice.loop) {
@@ -34,7 +35,7 @@ void AudioMixer::SetDevice(std::unique_ptr<AudioDevice> device) {
     Refresh();
 }
 
-void AudioMixer::OnQuit() {
+void AudioMixer::CloseDevice() {
     for (Voice& voice : _voices) {
         voice.playback.reset();
     }

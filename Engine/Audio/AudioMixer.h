@@ -33,8 +33,9 @@ public:
 
     void OnPhase(FramePhase phase) override;
     void OnApplicationPause(bool paused) override;
-    /// Silences everything and lets the device close while the rest of the engine ends.
-    void OnQuit() override;
+    /// Silences everything for good, and lets the device close while the rest of the engine ends.
+    void CloseDevice();
+    void OnQuit() override { CloseDevice(); }
 
 private:
     friend class AudioSource;

@@ -14,8 +14,8 @@ namespace Engine {
 namespace {
 
 constexpr int SampleRate = 44100;
-constexpr int Speakers = 1;  ///< Every clip is mono, and is kept in the device's format.
-constexpr int BufferSamples = 1024;
+constexpr int Speakers = 1;         ///< Every clip is mono, and is kept in the device's format.
+constexpr int BufferSamples = 512;  ///< 12 ms; closing waits for two.
 constexpr int ChannelCount = 32;
 
 using Chunk = std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)>;

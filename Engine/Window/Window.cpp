@@ -42,12 +42,20 @@ KeyCode ToKeyCode(SDL_Keycode key) {
 }  // namespace
 
 Window::Window(const std::string& title, std::optional<Vector2Int> size) {
+    // The sound device takes a while to close. Made first, the mixer goes last, and the rest of the engine ends
+    // meanwhile.
+    AudioMixer& mixer = AudioMixer::Current();
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     GlContext::ConnectToDisplay();
     const Vector2Int planned = size ? *size : SizeThatFitsDesktop();
     Shared<GlContext>().PlanWindow(title, planned);
     Screen::Current().size = planned;
-    AudioMixer::Current().SetDevice(AudioDevice::OpenDefault());
+    mixer.SetDevice(nullptr);  // After an earlier window's device has closed.
+    mixer.SetDevice(AudioDevice::OpenDefault());
+}
+
+Window::~Window() {
+    AudioMixer::Current().CloseDevice();
 }
 
 void Window::Show() {

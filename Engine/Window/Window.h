@@ -20,6 +20,9 @@ public:
     /// the window opens only when it is shown or something is drawn: the application can get its first frame ready
     /// meanwhile. Throws when there is no display.
     Window(const std::string& title, std::optional<Vector2Int> size);
+    Window(const Window&) = delete;
+    /// Closes the sound too.
+    ~Window();
 
     /// Opens the window unless it is open. Throws when there is no OpenGL ES 3.
     void Show();
