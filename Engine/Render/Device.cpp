@@ -6,6 +6,7 @@
 #include "Engine/Render/GlContext.h"
 #include "Engine/Render/Painter.h"
 #include "Engine/Render/SpriteMask.h"
+#include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Scene/World.h"
 
 namespace Engine {
@@ -24,7 +25,8 @@ bool MayOverlap(const SpriteMask& mask, const Renderer& renderer) {
 
 Graphics::FrameStats Device::DrawFrame(bool complete) {
     const std::uint64_t scene = Shared<World>().ScenesLoaded();
-    complete = complete || _waitForPictures || std::exchange(_sceneDrawn, scene) != scene;
+    const bool newScene = std::exchange(_sceneDrawn, scene) != scene;
+    complete = complete || _waitForPictures || newScene;
     const Vector2Int size = glm::max(Screen::Current().size, 1);
     const Camera* main = Camera::FindMain();
     const Color background = main ? main->BackgroundColor().WithAlpha(1) : Color{0, 0, 0, 1};
@@ -36,9 +38,39 @@ Graphics::FrameStats Device::DrawFrame(bool complete) {
         Complete(framebuffer, size, background, [&] { Gather(size); });
     }
     _batcher.Flush();
-    _textures.EndFrame();
-    return {_batcher.DrawCalls(), _batcher.Quads(), _textures.RasterizedThisFrame(), _textures.LateThisFrame(),
-            _textures.Bytes()};
+    const int late = _textures.LateThisFrame();
+    if (newScene && !_waitForPictures) {
+        PrepareAhead(size);
+    }
+    _textures.EndFrame();  // It may take pictures prepared ahead.
+    return {_batcher.DrawCalls(), _batcher.Quads(), _textures.RasterizedThisFrame(), late, _textures.Bytes()};
+}
+
+/// Starts rasterising the sprites of the world's hidden objects, as they would be drawn now, so that most of what a
+/// scene shows later is at hand when it does.
+void Device::PrepareAhead(Vector2Int size) {
+    const Camera* main = Camera::FindMain();
+    if (!main) {
+        return;
+    }
+    const Rect view = main->ViewFor(size);
+    Painter painter(_batcher, _textures, view, size);
+    _textures.SetPreparing(true);
+    _textures.SetPreparingAhead(true);
+    for (SceneObject* root : Shared<World>().Roots()) {
+        for (const SpriteRenderer* renderer : root->GetComponentsInChildren<SpriteRenderer>(true)) {
+            if (!renderer->IsActiveAndEnabled()) {
+                Log::Guard([&] {
+                    painter.SetTransform(renderer->Owner().LocalToWorld());
+                    painter.SetMaterial(renderer->GetMaterial());
+                    renderer->Draw(painter);
+                });
+            }
+        }
+    }
+    _textures.SetPreparingAhead(false);
+    _textures.SetPreparing(false);
+    _batcher.Discard();
 }
 
 Texture2D Device::Render(const Camera& camera, Vector2Int size) {

@@ -32,6 +32,7 @@ private:
     unsigned ScreenFramebuffer(Vector2Int size);
     void Begin(unsigned framebuffer, Vector2Int size, Color background);
     void Gather(Vector2Int size);
+    void PrepareAhead(Vector2Int size);
     /// Waits for the late pictures and gathers again, if any were late.
     template <class Gathering>
     void Complete(unsigned framebuffer, Vector2Int size, Color background, Gathering gather);

@@ -3,6 +3,7 @@
 #include <bit>
 #include <chrono>
 
+#include "Engine/Core/Log.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Render/Font.h"
 #include "Engine/Render/PixelLayer.h"
@@ -99,21 +100,41 @@ TextureCache::Entry* TextureCache::Ready(Key key, Start start) {
     auto pending = _pending.find(key);
     if (pending == _pending.end()) {
         pending = _pending.emplace(key, start()).first;
+        pending->second.ahead = _preparingAhead;
     }
     pending->second.wantedFrame = _frame;
     if (_preparing) {
         return nullptr;
     }
+    pending->second.ahead = false;
     if (pending->second.picture.wait_for(std::chrono::seconds(0)) != std::future_status::ready || !MayStore()) {
         ++_late;
         return nullptr;
     }
+    StoreReady(key, std::move(_pending.extract(pending).mapped()));
+    return Find(key);
+}
+
+void TextureCache::StoreReady(Key key, Pending pending) {
     const auto begin = std::chrono::steady_clock::now();
-    Pending taken = std::move(_pending.extract(pending).mapped());
-    Entry& entry = Store(key, taken.picture.get());
-    entry.box = taken.box ? *taken.box : Rect();
+    Entry& entry = Store(key, pending.picture.get());
+    entry.box = pending.box ? *pending.box : Rect();
     _storeSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
-    return &entry;
+}
+
+/// The pictures prepared ahead that are ready, as far as the frame's time allows.
+void TextureCache::TakeAhead() {
+    for (auto pending = _pending.begin(); pending != _pending.end() && MayStore();) {
+        if (pending->second.ahead &&
+            pending->second.picture.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+            const Key key = pending->first;
+            auto taken = std::move(pending->second);
+            pending = _pending.erase(pending);
+            Log::Guard([&] { StoreReady(key, std::move(taken)); });
+        } else {
+            ++pending;
+        }
+    }
 }
 
 void TextureCache::WaitForLate() {
@@ -187,7 +208,12 @@ void TextureCache::BeginFrame() {
 }
 
 void TextureCache::EndFrame() {
-    std::erase_if(_pending, [this](const auto& item) { return item.second.wantedFrame < _frame - PendingFrames; });
+    if (_hurried) {
+        TakeAhead();
+    }
+    std::erase_if(_pending, [this](const auto& item) {
+        return item.second.wantedFrame < _frame - (item.second.ahead ? 10 : 1) * PendingFrames;
+    });
     for (auto page = _pages.begin(); page != _pages.end();) {
         if (page->lastFrame != _frame && (_time - page->lastTime > IdleSeconds || Bytes() > BudgetBytes)) {
             Forget(*page);

@@ -54,6 +54,10 @@ public:
     /// Waits for what has been late so far this frame.
     void WaitForLate();
 
+    /// While preparing ahead, the pictures asked for are ones that may be shown later. They are kept in mind until
+    /// they are ready, and hurried frames take them into the cache as time allows.
+    void SetPreparingAhead(bool ahead) { _preparingAhead = ahead; }
+
     int RasterizedThisFrame() const { return _rasterized; }
     int LateThisFrame() const { return _late; }
     std::size_t Bytes() const;
@@ -102,9 +106,12 @@ private:
         std::future<Texture2D> picture;
         std::shared_ptr<const Rect> box;  ///< A glyph's, once the picture is ready.
         std::int64_t wantedFrame = 0;
+        bool ahead = false;  ///< Asked for only in case it is shown.
     };
 
     Entry* Find(Key key);
+    void StoreReady(Key key, Pending pending);
+    void TakeAhead();
     TextureRegion Use(Entry& entry) const;
     /// Its entry once its picture is ready and a frame may take it; `start` begins the picture unless it has begun.
     template <class Start>
@@ -126,6 +133,7 @@ private:
     RasterQueue _queue;  ///< Stops before the pending pictures go.
     bool _preparing = false;
     bool _hurried = false;
+    bool _preparingAhead = false;
     double _storeSeconds = 0;  ///< This frame's, while hurried.
     float _screenScale = 1;    ///< Screen pixels for each pixel of the design screen.
     std::int64_t _frame = 0;

@@ -228,6 +228,26 @@ TEST_F(RendererTest, InPlayAPictureNotReadyYetIsShownAtTheSizeAtHand) {
     EXPECT_EQ(Graphics::DrawFrame().late, 0);
 }
 
+TEST_F(RendererTest, InPlayAHiddenSpriteIsPreparedAheadAndShownWithoutWaiting) {
+    Graphics::SetWaitForPictures(false);
+    Square("#ffffff");
+    WritePicture("later.svg", R"(<rect width="320" height="320" fill="#00ff00"/>)");
+    SceneObject& later = Spawn(R"({"position": [0, 4, 0], "SpriteRenderer": {"sprite": "later.svg"}})");
+    later.SetActive(false);
+    Graphics::DrawFrame();  // The scene's first.
+    int rasterized = 0;
+    for (int frame = 0; frame < 5000 && rasterized == 0; ++frame) {
+        rasterized = Graphics::DrawFrame().rasterized;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_EQ(rasterized, 1);
+    later.SetActive(true);
+    const auto stats = Graphics::DrawFrame();
+    EXPECT_EQ(stats.late, 0);
+    EXPECT_EQ(stats.rasterized, 0);
+    EXPECT_EQ(Graphics::ReadPixel(Camera::Main().WorldToScreenPoint({0, 4, 0})), Green);
+}
+
 TEST_F(RendererTest, ASceneThatOutgrowsOneAtlasPageSettles) {
     const auto addLarge = [this](int index) -> SceneObject& {
         WritePicture(fmt::format("{}.svg", index), "");
