@@ -195,21 +195,23 @@ TEST_F(RendererTest, PicturesPreparedAheadAreShownWhetherTheFrameUsesThemOrNot) 
 
 TEST_F(RendererTest, APageThatGrowsKeepsShowingWhatItHeld) {
     constexpr int Count = 40;
+    const auto centre = [](int index) {
+        return Vector2(index % 5, index / 5) * Vector2(1.9f, 2.1f) - Vector2(3.8f, 7.3f);
+    };
+    std::vector<Vector2> centres;
+    std::vector<Pixel> expected;
     for (int index = 0; index < Count; ++index) {
         WritePicture(fmt::format("{}.svg", index),
                      fmt::format(R"(<rect width="320" height="320" fill="#{:02x}00ff"/>)", index * 6));
         Spawn(fmt::format(R"({{"position": [{}, {}, 0], "scale": 0.6, "SpriteRenderer": {{"sprite": "{}.svg"}}}})",
-                          index % 5 * 1.9 - 3.8, index / 5 * 2.1 - 7.3, index));
+                          centre(index).x, centre(index).y, index));
         Graphics::DrawFrame();  // One more picture at each frame, on the page that has room or grows.
-    }
-    std::vector<Vector2> centres;
-    std::vector<Pixel> expected;
-    for (int index = 0; index < Count; ++index) {
-        centres.emplace_back(index % 5 * 1.9f - 3.8f, index / 5 * 2.1f - 7.3f);
+        centres.push_back(centre(index));
         expected.push_back({static_cast<std::uint8_t>(index * 6), 0, 255, 255});
     }
     EXPECT_EQ(Shown(centres), expected);
-    EXPECT_GT(Graphics::DrawFrame().textureBytes, std::size_t{512 * 512 * 4});  // It grew from its first size.
+    constexpr std::size_t FirstPageBytes = std::size_t{512} * 512 * 4;
+    EXPECT_GT(Graphics::DrawFrame().textureBytes, FirstPageBytes);  // It grew from its first size.
 }
 
 TEST_F(RendererTest, InPlayAPictureNotReadyYetIsShownAtTheSizeAtHand) {
@@ -279,7 +281,7 @@ TEST_F(RendererTest, TexturesThatAreNoLongerShownMakeRoom) {
         bytes = index == 9 ? Graphics::DrawFrame().textureBytes : bytes;  // By then the page has grown to its most.
     }
     EXPECT_EQ(Graphics::DrawFrame().textureBytes, bytes);
-    EXPECT_LE(bytes, std::size_t{2048 * 2048 * 4});
+    EXPECT_LE(bytes, std::size_t{2048} * 2048 * 4);
 
     Camera::Main().SetCullingMask(0);
     Advance(4);
