@@ -57,10 +57,11 @@ struct FrameStart : System {
     Clock::time_point time;
 };
 
-/// The game, launched into its first level.
+/// The game, launched into its first level, drawn as its window draws it.
 struct RunningGame : BenchApplication {
     RunningGame() {
         Shared<FrameStart>();
+        Graphics::SetWaitForPictures(false);  // As in the game's window.
         Scene::Load("SplashScene");
         player.WaitForLaunch();
     }
@@ -180,7 +181,6 @@ void FirstPlayFrames(benchmark::State& state) {
     constexpr double FrameBudget = 1000.0 / 60;
     for ([[maybe_unused]] auto run : state) {
         RunningGame game;
-        Graphics::SetWaitForPictures(false);  // As in the game's window.
         Draw();
         Worst worst;
         Timings frames;
