@@ -15,6 +15,7 @@ RasterQueue::~RasterQueue() {
         const std::scoped_lock lock(_mutex);
         _stopping = true;
         _jobs.clear();
+        _wantedNow = 0;
     }
     _woken.notify_all();
     for (std::thread& thread : _threads) {
@@ -22,12 +23,16 @@ RasterQueue::~RasterQueue() {
     }
 }
 
-std::future<Texture2D> RasterQueue::Add(std::function<Texture2D()> job) {
+std::future<Texture2D> RasterQueue::Add(std::function<Texture2D()> job, bool later) {
     std::packaged_task<Texture2D()> task(std::move(job));
     auto picture = task.get_future();
     {
         const std::scoped_lock lock(_mutex);
-        _jobs.push_back(std::move(task));
+        if (later) {
+            _jobs.push_back(std::move(task));
+        } else {
+            _jobs.insert(_jobs.begin() + static_cast<std::ptrdiff_t>(_wantedNow++), std::move(task));
+        }
         const auto wanted = std::clamp(std::thread::hardware_concurrency(), 2u, MostThreads + 1) - 1;
         if (_threads.size() < std::min<std::size_t>(wanted, _jobs.size())) {
             _threads.emplace_back(&RasterQueue::Work, this);
@@ -48,6 +53,7 @@ void RasterQueue::Work() {
             }
             job = std::move(_jobs.front());
             _jobs.pop_front();
+            _wantedNow -= _wantedNow > 0 ? 1 : 0;
         }
         job();  // An exception goes to the future.
     }

@@ -88,7 +88,8 @@ TextureRegion TextureCache::ForSprite(const Sprite& sprite, float scale) {
     if (Entry* entry = Find(key)) {
         return _preparing ? TextureRegion() : Use(*entry);
     }
-    Entry* entry = Ready(key, [&] { return Pending{_queue.Add(sprite.RasterizeJob(sprite.SizeAt(rasterScale)))}; });
+    Entry* entry = Ready(
+        key, [&] { return Pending{_queue.Add(sprite.RasterizeJob(sprite.SizeAt(rasterScale)), _preparingAhead)}; });
     if (_preparing) {
         return {};
     }
@@ -188,7 +189,7 @@ TextureCache::Glyph TextureCache::ForGlyph(char32_t character, float pixelSize, 
                 *box = ink;  // Seen by whoever waits on the future.
                 return std::move(picture);
             };
-            return Pending{_queue.Add(std::move(job)), std::move(box)};
+            return Pending{_queue.Add(std::move(job), _preparingAhead), std::move(box)};
         });
     }
     if (_preparing) {
