@@ -23,8 +23,8 @@ GpuTexture::~GpuTexture() {
     glDeleteTextures(1, &_name);
 }
 
-void GpuTexture::Write(Texture2D picture, Vector2Int corner, int level) {
-    for (Pixel& pixel : picture.Pixels()) {
+void GpuTexture::Write(Texture2D picture, Vector2Int corner, int level, bool premultiplied) {
+    for (Pixel& pixel : premultiplied ? std::span<Pixel>() : picture.Pixels()) {
         pixel = pixel.Premultiplied();
     }
     glBindTexture(GL_TEXTURE_2D, _name);

@@ -52,6 +52,18 @@ Texture2D Extruded(const Texture2D& picture) {
     return larger;
 }
 
+/// Done on the worker threads, which spares the main thread a pass over every pixel.
+Texture2D Premultiplied(Texture2D picture) {
+    for (Pixel& pixel : picture.Pixels()) {
+        pixel = pixel.Premultiplied();
+    }
+    return picture;
+}
+
+std::function<Texture2D()> Premultiplying(std::function<Texture2D()> job) {
+    return [job = std::move(job)] { return Premultiplied(job()); };
+}
+
 }  // namespace
 
 std::optional<Vector2Int> TextureCache::Page::Allocate(Vector2Int size) {
@@ -88,8 +100,9 @@ TextureRegion TextureCache::ForSprite(const Sprite& sprite, float scale) {
     if (Entry* entry = Find(key)) {
         return _preparing ? TextureRegion() : Use(*entry);
     }
-    Entry* entry = Ready(
-        key, [&] { return Pending{_queue.Add(sprite.RasterizeJob(sprite.SizeAt(rasterScale)), _preparingAhead)}; });
+    Entry* entry = Ready(key, [&] {
+        return Pending{_queue.Add(Premultiplying(sprite.RasterizeJob(sprite.SizeAt(rasterScale))), _preparingAhead)};
+    });
     if (_preparing) {
         return {};
     }
@@ -118,7 +131,7 @@ TextureCache::Entry* TextureCache::Ready(Key key, Start start) {
 
 void TextureCache::StoreReady(Key key, Pending pending) {
     const auto begin = std::chrono::steady_clock::now();
-    Entry& entry = Store(key, pending.picture.get());
+    Entry& entry = Store(key, pending.picture.get(), true);
     entry.box = pending.box ? *pending.box : Rect();
     _storeSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
 }
@@ -187,7 +200,7 @@ TextureCache::Glyph TextureCache::ForGlyph(char32_t character, float pixelSize, 
             auto job = [job = Font::Current().RasterizeJob(character, size, width), box] {
                 auto [picture, ink] = job();
                 *box = ink;  // Seen by whoever waits on the future.
-                return std::move(picture);
+                return Premultiplied(std::move(picture));
             };
             return Pending{_queue.Add(std::move(job), _preparingAhead), std::move(box)};
         });
@@ -285,19 +298,19 @@ bool TextureCache::MayStore() const {
     return !_hurried || _storeSeconds < StoreSecondsPerFrame;
 }
 
-TextureCache::Entry& TextureCache::Store(Key key, Texture2D picture) {
+TextureCache::Entry& TextureCache::Store(Key key, Texture2D picture, bool premultiplied) {
     const Vector2Int size = picture.Size();
     if (size.x * size.y > LargestInAtlas || std::max(size.x, size.y) > PageSide / 2) {
-        return StoreAlone(key, std::move(picture));
+        return StoreAlone(key, std::move(picture), premultiplied);
     }
     const auto [page, corner] = FindRoom(size + 2);
-    page->texture->Write(Extruded(picture), corner);
+    page->texture->Write(Extruded(picture), corner, 0, premultiplied);
     ++_rasterized;
     const Vector2 min = corner + 1;
     return _entries[key] = {page, {min, min + Vector2(size)}};
 }
 
-TextureCache::Entry& TextureCache::StoreAlone(Key key, Texture2D picture) {
+TextureCache::Entry& TextureCache::StoreAlone(Key key, Texture2D picture, bool premultiplied) {
     // One background replaces another without both being held at once.
     const auto replaced = std::ranges::find_if(_pages, [&](const Page& it) {
         return !it.atlas && it.lastFrame != _frame && it.texture->Size() == picture.Size();
@@ -311,7 +324,7 @@ TextureCache::Entry& TextureCache::StoreAlone(Key key, Texture2D picture) {
         page.texture->Write(mipMap, {0, 0}, level++);
     }
     const Vector2 size(picture.Size());
-    page.texture->Write(std::move(picture));
+    page.texture->Write(std::move(picture), {0, 0}, 0, premultiplied);
     ++_rasterized;
     return _entries[key] = {&page, {{0, 0}, size}};
 }

@@ -119,8 +119,9 @@ private:
     TextureRegion Late(std::uint64_t picture, float scale);
     Glyph LateGlyph(Key key);
     bool MayStore() const;
-    Entry& Store(Key key, Texture2D picture);
-    Entry& StoreAlone(Key key, Texture2D picture);
+    /// A picture from the worker threads comes premultiplied.
+    Entry& Store(Key key, Texture2D picture, bool premultiplied = false);
+    Entry& StoreAlone(Key key, Texture2D picture, bool premultiplied = false);
     std::pair<Page*, Vector2Int> FindRoom(Vector2Int size);
     void Grow(Page& page);
     float ShareInUse(const Page& page) const;
