@@ -224,6 +224,8 @@ void TextureCache::BeginFrame() {
 void TextureCache::EndFrame() {
     if (_hurried) {
         TakeAhead();
+    } else {
+        MakeRoomAhead();
     }
     std::erase_if(_pending, [this](const auto& item) {
         return item.second.wantedFrame < _frame - (item.second.ahead ? 10 : 1) * PendingFrames;
@@ -362,6 +364,18 @@ std::pair<TextureCache::Page*, Vector2Int> TextureCache::FindRoom(Vector2Int siz
     Page& added = _pages.emplace_back(Vector2Int(side), true);
     added.firstFrame = _frame;
     return {&added, added.Allocate(size).value()};
+}
+
+/// Growing a page takes a while, so a frame that may take long, such as a scene's first, grows one that is over half
+/// full rather than leave it to a frame of play.
+void TextureCache::MakeRoomAhead() {
+    for (Page& page : _pages) {
+        const int side = page.texture->Size().x;
+        if (page.atlas && side < PageSide && !page.shelves.empty() &&
+            page.shelves.back().y + page.shelves.back().height > side / 2) {
+            Grow(page);
+        }
+    }
 }
 
 /// Twice the side, with what it holds in the same place.

@@ -124,6 +124,7 @@ private:
     Entry& StoreAlone(Key key, Texture2D picture, bool premultiplied = false);
     std::pair<Page*, Vector2Int> FindRoom(Vector2Int size);
     void Grow(Page& page);
+    void MakeRoomAhead();
     float ShareInUse(const Page& page) const;
     void Forget(const Page& page);
 
