@@ -77,7 +77,7 @@ public:
     }
 
     /// Closing waits for the mixer's thread to notice, most of a buffer's time; another thread does the waiting. The
-    /// subsystem itself is left to the destructor, on the main thread, as SDL wants.
+    /// library's audio itself is shut down by the destructor, on the main thread, as SDL wants.
     void BeginClosing() override {
         if (!_closing.joinable()) {
             _chunks.clear();
