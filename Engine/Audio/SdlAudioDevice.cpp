@@ -76,7 +76,7 @@ public:
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
-    /// Closing waits for the mixer's thread to notice, most of a buffer's time; another thread does the waiting. The
+    /// Closing waits while the library's thread drains two buffers; another thread does the waiting. The
     /// library's audio itself is shut down by the destructor, on the main thread, as SDL wants.
     void BeginClosing() override {
         if (!_closing.joinable()) {
