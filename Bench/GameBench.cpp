@@ -57,10 +57,11 @@ struct FrameStart : System {
     Clock::time_point time;
 };
 
-/// The game, launched into its first level.
+/// The game, launched into its first level, drawn as its window draws it.
 struct RunningGame : BenchApplication {
     RunningGame() {
         Shared<FrameStart>();
+        Graphics::SetWaitForPictures(false);  // As in the game's window.
         Scene::Load("SplashScene");
         player.WaitForLaunch();
     }
@@ -83,8 +84,18 @@ struct RunningGame : BenchApplication {
 /// Keeps the greatest figure of all levels, and says which level it came from.
 class Worst {
 public:
-    void Add(const std::string& figure, double value, int level) {
-        _worst[figure] = std::max(_worst[figure], {value, GamePlayer::LevelName(level)});
+    /// True when it is the greatest yet.
+    bool Add(const std::string& figure, double value, int level) {
+        auto& worst = _worst[figure];
+        if (!worst.second.empty() && value <= worst.first) {
+            return false;
+        }
+        worst = {value, GamePlayer::LevelName(level)};
+        return true;
+    }
+
+    void Set(const std::string& figure, double value, int level) {
+        _worst[figure] = {value, GamePlayer::LevelName(level)};
     }
 
     void Report(benchmark::State& state) const {
@@ -163,6 +174,47 @@ void EveryLevelInPlay(benchmark::State& state) {
     state.counters["peak_MB"] = PeakMegabytes();
 }
 
+/// Each level played once from a fresh start, as a player first meets it: no picture of it is in the cache yet. A frame
+/// runs from its input to the end of its drawing; the load's own frame is counted apart.
+void FirstPlayFrames(benchmark::State& state) {
+    constexpr float AfterTheWin = 2;  // The pay-off plays on meanwhile.
+    constexpr double FrameBudget = 1000.0 / 60;
+    for ([[maybe_unused]] auto run : state) {
+        RunningGame game;
+        Draw();
+        Worst worst;
+        Timings frames;
+        int late = 0;
+        int over = 0;
+        for (int level = 1; level <= RunningGame::LevelCount(); ++level) {
+            worst.Add("load_ms", game.Load("LevelScene", level), level);
+            game.player.SetWatcher([&] {
+                const auto start = Shared<FrameStart>().time;
+                const double logic = MillisecondsSince(start);
+                const auto stats = Graphics::DrawFrame();
+                Graphics::Finish();
+                const double milliseconds = MillisecondsSince(start);
+                frames.Add(milliseconds);
+                late += stats.late;
+                over += milliseconds > FrameBudget ? 1 : 0;
+                if (worst.Add("worst_ms", milliseconds, level)) {
+                    worst.Set("logic_in_worst", logic, level);
+                    worst.Set("rasterized_in_worst", stats.rasterized, level);
+                    worst.Set("late_in_worst", stats.late, level);
+                }
+            });
+            game.player.Solve();
+            game.player.Wait(AfterTheWin);
+            game.player.SetWatcher({});
+        }
+        worst.Report(state);
+        state.counters["frame_p99"] = frames.Percentile(0.99);
+        state.counters["frames"] = static_cast<double>(frames.Count());
+        state.counters["late_pictures"] = late;
+        state.counters["frames_over_16_6"] = over;
+    }
+}
+
 void EveryLevelWithoutDrawing(benchmark::State& state) {
     RunningGame game;
     for ([[maybe_unused]] auto run : state) {
@@ -200,6 +252,7 @@ void Once(benchmark::internal::Benchmark* benchmark) {
 BENCHMARK(EmptyWindow)->Apply(Once);
 BENCHMARK(FirstFrame)->Apply(Once);
 BENCHMARK(EveryLevelInPlay)->Apply(Once);
+BENCHMARK(FirstPlayFrames)->Apply(Once);
 BENCHMARK(EveryLevelWithoutDrawing)->Apply(Once);
 BENCHMARK(SceneChanges)->Apply(Once);
 

@@ -11,6 +11,7 @@
 #include "Engine/Render/GpuTexture.h"
 #include "Engine/Render/Graphics.h"
 #include "Engine/Render/SpriteRenderer.h"
+#include "Engine/Scene/World.h"
 
 using namespace Engine;
 
@@ -159,5 +160,26 @@ void UpdateObjects(benchmark::State& state) {
     }
 }
 BENCHMARK(UpdateObjects)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+/// Destroying every object at the top of the scene in one frame. Linear in their number when the time for each,
+/// which the figure of items a second gives, stays the same.
+void Teardown(benchmark::State& state) {
+    for ([[maybe_unused]] auto _ : state) {
+        state.PauseTiming();
+        std::optional<BenchApplication> application(std::in_place);
+        SpawnBalls(*application, state.range(0));
+        application->Step();
+        state.ResumeTiming();
+        for (SceneObject* root : Shared<World>().Roots()) {
+            root->Destroy();
+        }
+        application->Step();
+        state.PauseTiming();
+        application.reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(Teardown)->Arg(1000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

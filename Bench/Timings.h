@@ -23,6 +23,7 @@ public:
         return sorted.at(static_cast<std::size_t>(share * static_cast<double>(sorted.size() - 1)));
     }
     double Median() const { return Percentile(0.5); }
+    std::size_t Count() const { return _times.size(); }
 
 private:
     std::vector<double> _times;

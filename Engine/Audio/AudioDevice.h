@@ -26,6 +26,9 @@ public:
 
     /// Null when the clip cannot be played now.
     virtual std::unique_ptr<Playback> Play(const AudioClip& clip, float volume, bool loop) = 0;
+
+    /// Starts shutting down, once nothing plays, so that destroying it later takes less time. Nothing more is played.
+    virtual void BeginClosing() {}
 };
 
 }  // namespace Engine

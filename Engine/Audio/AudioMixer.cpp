@@ -25,6 +25,7 @@ void AudioMixer::SetDevice(std::unique_ptr<AudioDevice> device) {
     for (Voice& voice : _voices) {
         voice.playback.reset();
     }
+    _closingDevice.reset();  // Before another opens.
     _device = std::move(device);
     for (Voice& voice : _voices) {
         if (voice.loop) {
@@ -32,6 +33,16 @@ void AudioMixer::SetDevice(std::unique_ptr<AudioDevice> device) {
         }
     }
     Refresh();
+}
+
+void AudioMixer::CloseDevice() {
+    for (Voice& voice : _voices) {
+        voice.playback.reset();
+    }
+    if (_device) {
+        _device->BeginClosing();
+        _closingDevice = std::move(_device);
+    }
 }
 
 void AudioMixer::OnPhase(FramePhase phase) {

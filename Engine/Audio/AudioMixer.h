@@ -33,6 +33,9 @@ public:
 
     void OnPhase(FramePhase phase) override;
     void OnApplicationPause(bool paused) override;
+    /// Silences everything for good, and lets the device close while the rest of the engine ends.
+    void CloseDevice();
+    void OnQuit() override { CloseDevice(); }
 
 private:
     friend class AudioSource;
@@ -59,6 +62,7 @@ private:
     void Refresh();
 
     std::unique_ptr<AudioDevice> _device;
+    std::unique_ptr<AudioDevice> _closingDevice;  ///< Plays nothing more.
     std::vector<Voice> _voices;
     std::deque<Played> _history;
 };

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <thread>
 
 #include "Engine/Audio/AudioDevice.h"
 #include "Engine/Core/Log.h"
@@ -13,8 +14,8 @@ namespace Engine {
 namespace {
 
 constexpr int SampleRate = 44100;
-constexpr int Speakers = 1;  ///< Every clip is mono, and is kept in the device's format.
-constexpr int BufferSamples = 1024;
+constexpr int Speakers = 1;         ///< Every clip is mono, and is kept in the device's format.
+constexpr int BufferSamples = 512;  ///< 12 ms; closing waits for two.
 constexpr int ChannelCount = 32;
 
 using Chunk = std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)>;
@@ -65,13 +66,29 @@ class SdlAudioDevice final : public AudioDevice {
 public:
     SdlAudioDevice() { Mix_AllocateChannels(ChannelCount); }
     ~SdlAudioDevice() override {
-        _chunks.clear();
-        Mix_CloseAudio();
+        if (_closing.joinable()) {
+            _closing.join();
+        } else {
+            _chunks.clear();
+            Mix_CloseAudio();
+        }
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
+    /// Closing waits while the library's thread drains two buffers; another thread does the waiting. The
+    /// library's audio itself is shut down by the destructor, on the main thread, as SDL wants.
+    void BeginClosing() override {
+        if (!_closing.joinable()) {
+            _chunks.clear();
+            _closing = std::thread(&Mix_CloseAudio);
+        }
+    }
+
     std::unique_ptr<Playback> Play(const AudioClip& clip, float volume, bool loop) override {
+        if (_closing.joinable()) {
+            return nullptr;
+        }
         return loop && !_streamTaken ? Stream(clip, volume) : PlayDecoded(clip, volume, loop);
     }
 
@@ -110,6 +127,7 @@ private:
     std::map<std::filesystem::path, Chunk> _chunks;
     std::array<bool, ChannelCount> _channelTaken{};
     bool _streamTaken = false;
+    std::thread _closing;
 };
 
 }  // namespace

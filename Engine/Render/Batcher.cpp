@@ -198,6 +198,13 @@ void Batcher::NewStencil() {
     _stencilChanged = true;
 }
 
+Pixel Batcher::ReadPixel(Vector2Int at) {
+    Flush();
+    Pixel pixel;
+    glReadPixels(at.x, at.y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &pixel);
+    return pixel.Unpremultiplied();
+}
+
 Texture2D Batcher::ReadBack() {
     Flush();
     Texture2D picture(_size);

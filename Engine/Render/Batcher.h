@@ -65,6 +65,8 @@ public:
     void NewStencil();
 
     Texture2D ReadBack();
+    /// One pixel of that, from the bottom left.
+    Pixel ReadPixel(Vector2Int at);
 
     /// Since `Begin`.
     int DrawCalls() const { return _drawCalls; }

@@ -7,6 +7,8 @@
 #include "Engine/Render/GlContext.h"
 #include "Engine/Render/Painter.h"
 #include "Engine/Render/SpriteMask.h"
+#include "Engine/Render/SpriteRenderer.h"
+#include "Engine/Scene/World.h"
 
 namespace Engine {
 namespace {
@@ -22,24 +24,75 @@ bool MayOverlap(const SpriteMask& mask, const Renderer& renderer) {
 
 }  // namespace
 
-Graphics::FrameStats Device::DrawFrame() {
+Graphics::FrameStats Device::DrawFrame(bool complete) {
+    const std::uint64_t scene = Shared<World>().ScenesLoaded();
+    const bool newScene = std::exchange(_sceneDrawn, scene) != scene;
+    complete = complete || _waitForPictures || newScene;
     const Vector2Int size = glm::max(Screen::Current().size, 1);
     const Camera* main = Camera::FindMain();
-    Begin(ScreenFramebuffer(size), size, main ? main->BackgroundColor().WithAlpha(1) : Color{0, 0, 0, 1});
+    const Color background = main ? main->BackgroundColor().WithAlpha(1) : Color{0, 0, 0, 1};
+    const unsigned framebuffer = ScreenFramebuffer(size);
+    Begin(framebuffer, size, background);
+    _textures.SetHurried(!complete);
     Gather(size);
+    if (complete) {
+        Complete(framebuffer, size, background, [&] { Gather(size); });
+    }
     _batcher.Flush();
-    _textures.EndFrame();
-    return {_batcher.DrawCalls(), _batcher.Quads(), _textures.RasterizedThisFrame(), _textures.Bytes()};
+    const int late = _textures.LateThisFrame();
+    if (newScene && !_waitForPictures) {
+        PrepareAhead(size);
+    }
+    _textures.EndFrame();  // It may take pictures prepared ahead.
+    return {_batcher.DrawCalls(), _batcher.Quads(), _textures.RasterizedThisFrame(), late, _textures.Bytes()};
+}
+
+/// Starts rasterising the sprites of the world's hidden objects, as they would be drawn now, so that most of what a
+/// scene shows later is at hand when it does.
+void Device::PrepareAhead(Vector2Int size) {
+    const Camera* main = Camera::FindMain();
+    if (!main) {
+        return;
+    }
+    const Rect view = main->ViewFor(size);
+    Painter painter(_batcher, _textures, view, size);
+    _textures.SetPreparing(true);
+    _textures.SetPreparingAhead(true);
+    for (SceneObject* root : Shared<World>().Roots()) {
+        for (const SpriteRenderer* renderer : root->GetComponentsInChildren<SpriteRenderer>(true)) {
+            if (!renderer->IsActiveAndEnabled()) {
+                Log::Guard([&] {
+                    painter.SetTransform(renderer->Owner().LocalToWorld());
+                    painter.SetMaterial(renderer->GetMaterial());
+                    renderer->Draw(painter);
+                });
+            }
+        }
+    }
+    _textures.SetPreparingAhead(false);
+    _textures.SetPreparing(false);
+    _batcher.Discard();
 }
 
 Texture2D Device::Render(const Camera& camera, Vector2Int size) {
     Context();
     const RenderTarget target(size);
     Begin(target.Framebuffer(), size, camera.BackgroundColor());
+    _textures.SetHurried(false);
     DrawWorld(camera, size);
+    Complete(target.Framebuffer(), size, camera.BackgroundColor(), [&] { DrawWorld(camera, size); });
     Texture2D picture = ReadBack();
     _textures.EndFrame();
     return picture;
+}
+
+template <class Gathering>
+void Device::Complete(unsigned framebuffer, Vector2Int size, Color background, Gathering gather) {
+    if (_textures.LateThisFrame() > 0) {
+        _textures.WaitForLate();
+        _batcher.Begin(framebuffer, size, background);
+        gather();
+    }
 }
 
 void Device::Prepare() {

@@ -16,18 +16,26 @@ class GlContext;
 /// first drawn.
 class Device {
 public:
-    Graphics::FrameStats DrawFrame();
+    /// A complete frame waits for every picture it shows.
+    Graphics::FrameStats DrawFrame(bool complete = false);
     Texture2D ReadBack() { return _batcher.ReadBack(); }
+    Pixel ReadPixel(Vector2Int at) { return _batcher.ReadPixel(at); }
     Texture2D Render(const Camera& camera, Vector2Int size);
 
     /// Starts rasterising, on other threads, the pictures that the next frame shows and does not have yet.
     void Prepare();
+
+    void SetWaitForPictures(bool wait) { _waitForPictures = wait; }
 
 private:
     GlContext& Context();
     unsigned ScreenFramebuffer(Vector2Int size);
     void Begin(unsigned framebuffer, Vector2Int size, Color background);
     void Gather(Vector2Int size);
+    void PrepareAhead(Vector2Int size);
+    /// Waits for the late pictures and gathers again, if any were late.
+    template <class Gathering>
+    void Complete(unsigned framebuffer, Vector2Int size, Color background, Gathering gather);
     void DrawWorld(const Camera& camera, Vector2Int size);
     void Draw(std::span<const Renderer* const> renderers, Painter& painter, std::uint32_t cullingMask);
     bool ApplyMasks(const Renderer& renderer, Painter& painter);
@@ -38,6 +46,8 @@ private:
     DrawOrder _order;
     std::optional<RenderTarget> _offscreen;
     std::vector<const SpriteMask*> _stencilMasks;  ///< What the stencil now holds.
+    bool _waitForPictures = true;
+    std::uint64_t _sceneDrawn = ~std::uint64_t{0};  ///< The scene of the last frame, by its count of scenes loaded.
 };
 
 }  // namespace Engine

@@ -3,6 +3,8 @@
 #include <SDL_ttf.h>
 #include <fmt/format.h>
 
+#include <mutex>
+
 #include "Engine/Core/System.h"
 
 namespace Engine {
@@ -23,24 +25,40 @@ Font::Glyph MeasureInPixels(TTF_Font* font, char32_t character) {
     return {static_cast<float>(advance), {min, max}};
 }
 
-}  // namespace
-
-Font::Font() {
-    if (TTF_Init() == 0) {
-        _measuring = TTF_OpenFont(FONT_FILE, MeasuringSize);
-        _drawing = TTF_OpenFont(FONT_FILE, MeasuringSize);
-    }
-    if (!_measuring || !_drawing) {
+TTF_Font* Open() {
+    TTF_Font* font = TTF_Init() == 0 ? TTF_OpenFont(FONT_FILE, MeasuringSize) : nullptr;
+    if (!font) {
         throw std::runtime_error(fmt::format("Cannot load the font: {}", TTF_GetError()));
     }
-    TTF_SetFontHinting(_measuring, TTF_HINTING_NONE);
-    TTF_SetFontHinting(_drawing, TTF_HINTING_NONE);
+    TTF_SetFontHinting(font, TTF_HINTING_NONE);
+    return font;
 }
 
+void Close(TTF_Font* font) {
+    TTF_CloseFont(font);
+    TTF_Quit();  // The library counts its users.
+}
+
+}  // namespace
+
+/// The copy of the font that glyphs are drawn with, by one thread at a time, apart from the one that measures.
+class Font::Face {
+public:
+    Face() : _font(Open()) {}
+    Face(const Face&) = delete;
+    ~Face() { Close(_font); }
+
+    GlyphPicture Rasterize(char32_t character, int pixelSize, int outline);
+
+private:
+    std::mutex _mutex;
+    TTF_Font* _font;
+};
+
+Font::Font() : _measuring(Open()), _drawing(std::make_shared<Face>()) {}
+
 Font::~Font() {
-    TTF_CloseFont(_drawing);
-    TTF_CloseFont(_measuring);
-    TTF_Quit();
+    Close(_measuring);
 }
 
 Font& Font::Current() {
@@ -69,12 +87,21 @@ const Font::Glyph& Font::GlyphOf(char32_t character) {
 }
 
 Font::GlyphPicture Font::Rasterize(char32_t character, int pixelSize, int outline) {
-    TTF_SetFontOutline(_drawing, 0);
-    TTF_SetFontSize(_drawing, pixelSize);
-    const Rect ink = MeasureInPixels(_drawing, character).box;
-    const int ascent = std::max(TTF_FontAscent(_drawing), static_cast<int>(ink.max.y));
-    TTF_SetFontOutline(_drawing, outline);
-    const Texture2D line = Texture2D::FromSurface(TTF_RenderGlyph32_Blended(_drawing, character, {255, 255, 255, 255}));
+    return _drawing->Rasterize(character, pixelSize, outline);
+}
+
+std::function<Font::GlyphPicture()> Font::RasterizeJob(char32_t character, int pixelSize, int outline) const {
+    return [face = _drawing, character, pixelSize, outline] { return face->Rasterize(character, pixelSize, outline); };
+}
+
+Font::GlyphPicture Font::Face::Rasterize(char32_t character, int pixelSize, int outline) {
+    const std::scoped_lock lock(_mutex);
+    TTF_SetFontOutline(_font, 0);
+    TTF_SetFontSize(_font, pixelSize);
+    const Rect ink = MeasureInPixels(_font, character).box;
+    const int ascent = std::max(TTF_FontAscent(_font), static_cast<int>(ink.max.y));
+    TTF_SetFontOutline(_font, outline);
+    const Texture2D line = Texture2D::FromSurface(TTF_RenderGlyph32_Blended(_font, character, {255, 255, 255, 255}));
 
     // The library draws a whole line. Only the ink is kept, with a clear pixel round it for smooth edges.
     const Vector2Int pen{std::max(0, -static_cast<int>(ink.min.x)) + outline, line.Height() - ascent - outline};

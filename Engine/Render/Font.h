@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <unordered_map>
 
 #include "Engine/Core/Math.h"
@@ -39,10 +41,14 @@ public:
 
     /// `outline` grows the glyph by that many pixels all round.
     GlyphPicture Rasterize(char32_t character, int pixelSize, int outline);
+    /// The same as a job for another thread, which may run after the font has gone. Such jobs take turns.
+    std::function<GlyphPicture()> RasterizeJob(char32_t character, int pixelSize, int outline) const;
 
 private:
+    class Face;
+
     _TTF_Font* _measuring = nullptr;
-    _TTF_Font* _drawing = nullptr;
+    std::shared_ptr<Face> _drawing;
     std::unordered_map<char32_t, Glyph> _glyphs;
 };
 

@@ -24,13 +24,30 @@ GpuTexture::~GpuTexture() {
     glDeleteTextures(1, &_name);
 }
 
-void GpuTexture::Write(Texture2D picture, Vector2Int corner, int level) {
-    for (Pixel& pixel : picture.Pixels()) {
+void GpuTexture::Write(Texture2D picture, Vector2Int corner, int level, bool premultiplied) {
+    for (Pixel& pixel : premultiplied ? std::span<Pixel>() : picture.Pixels()) {
         pixel = pixel.Premultiplied();
     }
     glBindTexture(GL_TEXTURE_2D, _name);
     glTexSubImage2D(GL_TEXTURE_2D, level, corner.x, corner.y, picture.Width(), picture.Height(), GL_RGBA,
                     GL_UNSIGNED_BYTE, picture.Pixels().data());
+}
+
+void GpuTexture::CopyFrom(const GpuTexture& other) {
+    if (other._size.x > _size.x || other._size.y > _size.y) {
+        throw std::invalid_argument("A texture does not fit in a smaller one");
+    }
+    // Only the read binding changes, and it is put back: a frame may be under way.
+    GLint reading = 0;
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &reading);
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, other._name, 0);
+    glBindTexture(GL_TEXTURE_2D, _name);
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, other._size.x, other._size.y);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(reading));
+    glDeleteFramebuffers(1, &framebuffer);
 }
 
 RenderTarget::RenderTarget(Vector2Int size) : _color(size) {

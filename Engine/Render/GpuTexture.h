@@ -18,8 +18,11 @@ public:
     Vector2Int Size() const { return _size; }
     std::size_t Bytes() const { return sizeof(Pixel) * _size.x * _size.y; }
 
-    /// Takes the picture's pixels, which it premultiplies, with their bottom left at `corner`.
-    void Write(Texture2D picture, Vector2Int corner = {0, 0}, int level = 0);
+    /// Takes the picture's pixels, which it premultiplies unless they are already, with their bottom left at `corner`.
+    void Write(Texture2D picture, Vector2Int corner = {0, 0}, int level = 0, bool premultiplied = false);
+
+    /// Copies the other's first level to the bottom left of this one's, on the graphics side.
+    void CopyFrom(const GpuTexture& other);
 
 private:
     unsigned _name = 0;  ///< A GL texture name; 0 is none.

@@ -11,13 +11,22 @@ FrameStats DrawFrame() {
     return Shared<Device>().DrawFrame();
 }
 
+void SetWaitForPictures(bool wait) {
+    Shared<Device>().SetWaitForPictures(wait);
+}
+
 void Prepare() {
     Shared<Device>().Prepare();
 }
 
 Texture2D Screenshot() {
-    DrawFrame();
-    return Shared<Device>().ReadBack();
+    Device& device = Shared<Device>();
+    device.DrawFrame(true);
+    return device.ReadBack();
+}
+
+Pixel ReadPixel(Vector2Int at) {
+    return Shared<Device>().ReadPixel(at);
 }
 
 void Finish() {

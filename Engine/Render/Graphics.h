@@ -10,18 +10,28 @@ struct FrameStats {
     int drawCalls = 0;             ///< A count for the frame.
     int quads = 0;                 ///< A count for the frame.
     int rasterized = 0;            ///< A count for the frame: sprites and glyphs that were not in the cache.
+    int late = 0;                  ///< A count for the frame: pictures not ready, left out or shown at another size.
     std::size_t textureBytes = 0;  ///< Bytes: all that the cache holds.
 };
 
 /// Draws every camera and then the overlays, at the screen's size.
 FrameStats DrawFrame();
 
+/// Whether a frame waits for every picture it shows, as it does unless told otherwise. Without waiting, the first
+/// frame of a scene still does, but later ones draw what is ready and take the rest when it is, a frame or two later:
+/// no frame of play is held up by pictures that a new object brings. Pictures are rasterised on other threads either
+/// way.
+void SetWaitForPictures(bool wait);
+
 /// Starts rasterising, on other threads, the pictures that the next frame will show. It needs no OpenGL ES, so it can
 /// run before a window opens, and the work goes on while it does.
 void Prepare();
 
-/// Draws a frame and reads it back.
+/// Draws a frame, waiting for all its pictures, and reads it back.
 Texture2D Screenshot();
+
+/// A pixel of the frame last drawn, from the bottom left. It waits for the drawing to end.
+Pixel ReadPixel(Vector2Int at);
 
 /// Waits until what was drawn has been rasterised.
 void Finish();

@@ -200,6 +200,9 @@ void Painter::AddRect(const TextureRegion& region, Rect rect, Rect fractions, Co
 }
 
 void Painter::AddQuad(const TextureRegion& region, const Corners& corners, const Corners& fractions, Color color) {
+    if (region.texture == 0) {
+        return;  // A picture that is not ready yet.
+    }
     const Pixel tint = Pixel::From(color).Premultiplied();
     std::array<Batcher::Vertex, 4> quad;
     for (std::size_t corner = 0; corner < quad.size(); ++corner) {

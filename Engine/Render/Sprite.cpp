@@ -61,11 +61,11 @@ Texture2D Sprite::Rasterize(Vector2Int size) const {
     return picture;
 }
 
-std::future<Texture2D> Sprite::RasterizeLater(Vector2Int size) const {
+std::function<Texture2D()> Sprite::RasterizeJob(Vector2Int size) const {
     if (!_svg) {
         throw std::logic_error("Only a sprite from an SVG file is rasterised later");
     }
-    return std::async(std::launch::async, [svg = _svg, size] { return svg->Rasterize(size); });
+    return [svg = _svg, size] { return svg->Rasterize(size); };
 }
 
 Vector2Int Sprite::SizeAt(float scale) const {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <future>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -52,9 +52,9 @@ public:
 
     /// The picture stretched to that many pixels.
     Texture2D Rasterize(Vector2Int size) const;
-    /// The same for a picture from an SVG file, on another thread. It needs nothing of the sprite, which may go
-    /// meanwhile.
-    std::future<Texture2D> RasterizeLater(Vector2Int size) const;
+    /// The same for a picture from an SVG file, as a job for another thread. It needs nothing of the sprite, which may
+    /// go meanwhile.
+    std::function<Texture2D()> RasterizeJob(Vector2Int size) const;
 
     /// Its pixel size times `scale`, in whole pixels.
     Vector2Int SizeAt(float scale) const;

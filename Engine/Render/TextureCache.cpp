@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <bit>
+#include <chrono>
 
+#include "Engine/Core/Log.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Render/Font.h"
 #include "Engine/Render/PixelLayer.h"
@@ -12,6 +14,13 @@ namespace Engine {
 namespace {
 
 constexpr int PageSide = 2048;
+constexpr int FirstPageSide = 512;  ///< Most of a small scene, without a large page for the driver to clear.
+
+/// What a hurried frame may spend sending finished pictures to the graphics side.
+constexpr double StoreSecondsPerFrame = 0.003;
+
+/// A picture that no frame has wanted for this long is not waited for any more.
+constexpr std::int64_t PendingFrames = 120;
 constexpr int LargestInAtlas = 640 * 640;  // Pixels.
 constexpr float LargestRaster = 4096;
 constexpr int LargestGlyph = 400;
@@ -44,18 +53,31 @@ Texture2D Extruded(const Texture2D& picture) {
     return larger;
 }
 
+/// Done on the worker threads, which spares the main thread a pass over every pixel.
+Texture2D Premultiplied(Texture2D picture) {
+    for (Pixel& pixel : picture.Pixels()) {
+        pixel = pixel.Premultiplied();
+    }
+    return picture;
+}
+
+std::function<Texture2D()> Premultiplying(std::function<Texture2D()> job) {
+    return [job = std::move(job)] { return Premultiplied(job()); };
+}
+
 }  // namespace
 
 std::optional<Vector2Int> TextureCache::Page::Allocate(Vector2Int size) {
+    const int side = texture->Size().x;
     Shelf* best = nullptr;
     for (Shelf& shelf : shelves) {
-        if (shelf.height >= size.y && shelf.filled + size.x <= PageSide && (!best || shelf.height < best->height)) {
+        if (shelf.height >= size.y && shelf.filled + size.x <= side && (!best || shelf.height < best->height)) {
             best = &shelf;
         }
     }
     const int top = shelves.empty() ? 0 : shelves.back().y + shelves.back().height;
     const int height = (size.y + 15) / 16 * 16;
-    if ((!best || best->height > 2 * height) && top + height <= PageSide) {
+    if ((!best || best->height > 2 * height) && top + height <= side && size.x <= side) {
         best = &shelves.emplace_back(Shelf{top, height});
     }
     if (!best) {
@@ -76,18 +98,67 @@ TextureRegion TextureCache::ForSprite(const Sprite& sprite, float scale) {
     const float largest = LargestRaster / std::max(sprite.PixelSize().x, sprite.PixelSize().y);
     const float rasterScale = std::min(_screenScale * StepFor(scale / _screenScale), largest);
     const Key key{sprite.Id(), std::bit_cast<std::uint32_t>(rasterScale)};
-    Entry* entry = Find(key);
+    if (Entry* entry = Find(key)) {
+        return _preparing ? TextureRegion() : Use(*entry);
+    }
+    Entry* entry = Ready(key, [&] {
+        return Pending{_queue.Add(Premultiplying(sprite.RasterizeJob(sprite.SizeAt(rasterScale))), _preparingAhead)};
+    });
     if (_preparing) {
-        if (!entry && !_prepared.contains(key)) {
-            _prepared.emplace(key, sprite.RasterizeLater(sprite.SizeAt(rasterScale)));
-        }
         return {};
     }
-    if (entry) {
-        return Use(*entry);
+    return entry ? Use(*entry) : Late(key.picture, rasterScale);
+}
+
+template <class Start>
+TextureCache::Entry* TextureCache::Ready(Key key, Start start) {
+    auto pending = _pending.find(key);
+    if (pending == _pending.end()) {
+        pending = _pending.emplace(key, start()).first;
+        pending->second.ahead = _preparingAhead;
     }
-    auto prepared = _prepared.extract(key);
-    return Use(Store(key, prepared ? prepared.mapped().get() : sprite.Rasterize(sprite.SizeAt(rasterScale))));
+    pending->second.wantedFrame = _frame;
+    if (_preparing) {
+        return nullptr;
+    }
+    pending->second.ahead = false;
+    if (pending->second.picture.wait_for(std::chrono::seconds(0)) != std::future_status::ready || !MayStore()) {
+        ++_late;
+        return nullptr;
+    }
+    StoreReady(key, std::move(_pending.extract(pending).mapped()));
+    return Find(key);
+}
+
+void TextureCache::StoreReady(Key key, Pending pending) {
+    const auto begin = std::chrono::steady_clock::now();
+    Entry& entry = Store(key, pending.picture.get(), true);
+    entry.box = pending.box ? *pending.box : Rect();
+    _storeSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+}
+
+/// The pictures prepared ahead that are ready, as far as the frame's time allows.
+void TextureCache::TakeAhead() {
+    for (auto pending = _pending.begin(); pending != _pending.end() && MayStore();) {
+        if (pending->second.ahead &&
+            pending->second.picture.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+            const Key key = pending->first;
+            auto taken = std::move(pending->second);
+            pending = _pending.erase(pending);
+            Log::Guard([&] { StoreReady(key, std::move(taken)); });
+        } else {
+            ++pending;
+        }
+    }
+}
+
+void TextureCache::WaitForLate() {
+    for (const auto& [key, pending] : _pending) {
+        if (pending.wantedFrame == _frame) {
+            pending.picture.wait();
+        }
+    }
+    _late = 0;
 }
 
 TextureRegion TextureCache::ForLayer(const PixelLayer& layer) {
@@ -102,7 +173,7 @@ TextureRegion TextureCache::ForLayer(const PixelLayer& layer) {
     }
     if (changed) {
         const Vector2Int corner = changed->min;
-        entry->page->texture.Write(layer.Picture().Cropped(corner, changed->Size()), corner);
+        entry->page->texture->Write(layer.Picture().Cropped(corner, changed->Size()), corner);
     }
     return Use(*entry);
 }
@@ -117,9 +188,6 @@ TextureRegion TextureCache::White() {
 }
 
 TextureCache::Glyph TextureCache::ForGlyph(char32_t character, float pixelSize, float outline) {
-    if (_preparing) {
-        return {};
-    }
     constexpr float StepsPerDoubling = 3;
     const float stepped = std::exp2(std::ceil(std::log2(pixelSize) * StepsPerDoubling) / StepsPerDoubling);
     const int size = std::clamp(Math::RoundToInt(stepped), 8, LargestGlyph);
@@ -128,11 +196,20 @@ TextureCache::Glyph TextureCache::ForGlyph(char32_t character, float pixelSize, 
     const Key key{0, std::uint64_t{character} << 32 | static_cast<std::uint64_t>(size << 16 | width)};
     Entry* entry = Find(key);
     if (!entry) {
-        auto [picture, box] = Font::Current().Rasterize(character, size, width);
-        entry = &Store(key, std::move(picture));
-        entry->box = box;
+        entry = Ready(key, [&] {
+            auto box = std::make_shared<Rect>();
+            auto job = [job = Font::Current().RasterizeJob(character, size, width), box] {
+                auto [picture, ink] = job();
+                *box = ink;  // Seen by whoever waits on the future.
+                return Premultiplied(std::move(picture));
+            };
+            return Pending{_queue.Add(std::move(job), _preparingAhead), std::move(box)};
+        });
     }
-    return {Use(*entry), entry->box};
+    if (_preparing) {
+        return {};
+    }
+    return entry ? Glyph{Use(*entry), entry->box} : LateGlyph(key);
 }
 
 void TextureCache::BeginFrame() {
@@ -140,11 +217,20 @@ void TextureCache::BeginFrame() {
     _screenScale = std::min(scales.x, scales.y);
     _time = Time::UnscaledNow();
     _rasterized = 0;
+    _late = 0;
+    _storeSeconds = 0;
     ++_frame;
 }
 
 void TextureCache::EndFrame() {
-    _prepared.clear();
+    if (_hurried) {
+        TakeAhead();
+    } else {
+        MakeRoomAhead();
+    }
+    std::erase_if(_pending, [this](const auto& item) {
+        return item.second.wantedFrame < _frame - (item.second.ahead ? 10 : 1) * PendingFrames;
+    });
     for (auto page = _pages.begin(); page != _pages.end();) {
         if (page->lastFrame != _frame && (_time - page->lastTime > IdleSeconds || Bytes() > BudgetBytes)) {
             Forget(*page);
@@ -158,7 +244,7 @@ void TextureCache::EndFrame() {
 std::size_t TextureCache::Bytes() const {
     std::size_t bytes = 0;
     for (const Page& page : _pages) {
-        bytes += page.texture.Bytes();
+        bytes += page.texture->Bytes();
     }
     return bytes;
 }
@@ -171,37 +257,79 @@ TextureCache::Entry* TextureCache::Find(Key key) {
 TextureRegion TextureCache::Use(Entry& entry) const {
     entry.lastFrame = entry.page->lastFrame = _frame;
     entry.page->lastTime = _time;
-    return {entry.page->texture.Name(), entry.uv};
+    const Vector2 size(entry.page->texture->Size());
+    return {entry.page->texture->Name(), {entry.pixels.min / size, entry.pixels.max / size}};
 }
 
-TextureCache::Entry& TextureCache::Store(Key key, Texture2D picture) {
+/// The size of the picture nearest to the one wanted, if there is one.
+TextureRegion TextureCache::Late(std::uint64_t picture, float scale) {
+    Entry* nearest = nullptr;
+    float nearestDistance = 0;
+    for (auto& [key, entry] : _entries) {
+        if (key.picture == picture) {
+            const float distance =
+                std::abs(std::log2(std::bit_cast<float>(static_cast<std::uint32_t>(key.variant)) / scale));
+            if (!nearest || distance < nearestDistance) {
+                nearest = &entry;
+                nearestDistance = distance;
+            }
+        }
+    }
+    return nearest ? Use(*nearest) : TextureRegion();
+}
+
+/// The same character at the nearest size, with or without an outline as wanted.
+TextureCache::Glyph TextureCache::LateGlyph(Key key) {
+    const auto character = key.variant >> 32;
+    const auto size = static_cast<int>(key.variant >> 16 & 0xffff);
+    const bool outlined = (key.variant & 0xffff) != 0;
+    Entry* nearest = nullptr;
+    int nearestDistance = 0;
+    for (auto& [other, entry] : _entries) {
+        if (other.picture == 0 && other.variant >> 32 == character && ((other.variant & 0xffff) != 0) == outlined) {
+            const int distance = std::abs(static_cast<int>(other.variant >> 16 & 0xffff) - size);
+            if (!nearest || distance < nearestDistance) {
+                nearest = &entry;
+                nearestDistance = distance;
+            }
+        }
+    }
+    return nearest ? Glyph{Use(*nearest), nearest->box} : Glyph{};
+}
+
+bool TextureCache::MayStore() const {
+    return !_hurried || _storeSeconds < StoreSecondsPerFrame;
+}
+
+TextureCache::Entry& TextureCache::Store(Key key, Texture2D picture, bool premultiplied) {
     const Vector2Int size = picture.Size();
     if (size.x * size.y > LargestInAtlas || std::max(size.x, size.y) > PageSide / 2) {
-        return StoreAlone(key, std::move(picture));
+        return StoreAlone(key, std::move(picture), premultiplied);
     }
     const auto [page, corner] = FindRoom(size + 2);
-    page->texture.Write(Extruded(picture), corner);
+    page->texture->Write(Extruded(picture), corner, 0, premultiplied);
     ++_rasterized;
     const Vector2 min = corner + 1;
-    return _entries[key] = {page, {min / Vector2(PageSide), (min + Vector2(size)) / Vector2(PageSide)}};
+    return _entries[key] = {page, {min, min + Vector2(size)}};
 }
 
-TextureCache::Entry& TextureCache::StoreAlone(Key key, Texture2D picture) {
+TextureCache::Entry& TextureCache::StoreAlone(Key key, Texture2D picture, bool premultiplied) {
     // One background replaces another without both being held at once.
     const auto replaced = std::ranges::find_if(_pages, [&](const Page& it) {
-        return !it.atlas && it.lastFrame != _frame && it.texture.Size() == picture.Size();
+        return !it.atlas && it.lastFrame != _frame && it.texture->Size() == picture.Size();
     });
-    if (replaced != _pages.end() && Bytes() + replaced->texture.Bytes() > BudgetBytes) {
+    if (replaced != _pages.end() && Bytes() + replaced->texture->Bytes() > BudgetBytes) {
         Forget(*replaced);
         _pages.erase(replaced);
     }
     Page& page = _pages.emplace_back(picture.Size(), false, 1 + static_cast<int>(picture.MipMaps().size()));
     for (int level = 1; const Texture2D& mipMap : picture.MipMaps()) {
-        page.texture.Write(mipMap, {0, 0}, level++);
+        page.texture->Write(mipMap, {0, 0}, level++);
     }
-    page.texture.Write(std::move(picture));
+    const Vector2 size(picture.Size());
+    page.texture->Write(std::move(picture), {0, 0}, 0, premultiplied);
     ++_rasterized;
-    return _entries[key] = {&page, {{0, 0}, {1, 1}}};
+    return _entries[key] = {&page, {{0, 0}, size}};
 }
 
 std::pair<TextureCache::Page*, Vector2Int> TextureCache::FindRoom(Vector2Int size) {
@@ -210,21 +338,53 @@ std::pair<TextureCache::Page*, Vector2Int> TextureCache::FindRoom(Vector2Int siz
             return {&page, *corner};
         }
     }
-    // A page with many leftovers is started afresh, and what of it is still wanted gets rasterised again.
-    // Never in two frames running, or a scene that needs more than a page would be rasterised for ever.
-    constexpr float WorthKeeping = 0.75f;
+    // A page with many leftovers is started afresh, and what of it is still wanted gets rasterised again. A page that
+    // can still grow does so unless it holds little else. Never in two frames running, or a scene that needs more than
+    // a page would be rasterised for ever.
+    const auto worthKeeping = [](const Page& page) { return page.texture->Size().x < PageSide ? 0.25f : 0.75f; };
     auto page = std::ranges::find_if(_pages, [&](const Page& it) {
-        return it.atlas && it.firstFrame < _frame - 1 && ShareInUse(it) < WorthKeeping;
+        return it.atlas && it.firstFrame < _frame - 1 && ShareInUse(it) < worthKeeping(it);
     });
-    if (page == _pages.end()) {
-        page = _pages.emplace(_pages.end(), Vector2Int(PageSide), true);
-    } else {
+    if (page != _pages.end()) {
         _batcher.Flush();
         Forget(*page);
         page->shelves.clear();
+        page->firstFrame = _frame;
+        return {&*page, page->Allocate(size).value()};
     }
-    page->firstFrame = _frame;
-    return {&*page, page->Allocate(size).value()};
+    for (Page& growing : _pages) {
+        while (growing.atlas && growing.texture->Size().x < PageSide) {
+            Grow(growing);
+            if (const auto corner = growing.Allocate(size)) {
+                return {&growing, *corner};
+            }
+        }
+    }
+    const int side =
+        std::max(FirstPageSide, static_cast<int>(std::bit_ceil(static_cast<unsigned>(std::max(size.x, size.y)))));
+    Page& added = _pages.emplace_back(Vector2Int(side), true);
+    added.firstFrame = _frame;
+    return {&added, added.Allocate(size).value()};
+}
+
+/// Growing a page takes a while, so a frame that may take long, such as a scene's first, grows one that is over half
+/// full rather than leave it to a frame of play.
+void TextureCache::MakeRoomAhead() {
+    for (Page& page : _pages) {
+        const int side = page.texture->Size().x;
+        if (page.atlas && side < PageSide && !page.shelves.empty() &&
+            page.shelves.back().y + page.shelves.back().height > side / 2) {
+            Grow(page);
+        }
+    }
+}
+
+/// Twice the side, with what it holds in the same place.
+void TextureCache::Grow(Page& page) {
+    auto larger = std::make_unique<GpuTexture>(page.texture->Size() * 2);
+    larger->CopyFrom(*page.texture);
+    _batcher.Flush();  // What has been gathered still names the old texture.
+    page.texture = std::move(larger);
 }
 
 float TextureCache::ShareInUse(const Page& page) const {
@@ -232,7 +392,7 @@ float TextureCache::ShareInUse(const Page& page) const {
     float stored = 0;
     for (const auto& [key, entry] : _entries) {
         if (entry.page == &page) {
-            const float area = entry.uv.Size().x * entry.uv.Size().y;
+            const float area = entry.pixels.Size().x * entry.pixels.Size().y;
             stored += area;
             used += entry.lastFrame == _frame ? area : 0;
         }

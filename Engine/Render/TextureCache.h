@@ -9,14 +9,19 @@
 
 #include "Engine/Render/Batcher.h"
 #include "Engine/Render/GpuTexture.h"
+#include "Engine/Render/RasterQueue.h"
 
 namespace Engine {
 
 class PixelLayer;
 class Sprite;
 
-/// Rasterises pictures when they are first drawn and keeps them while they are in use. All but the largest share atlas
-/// pages, so that a frame takes few draw calls. A region is good until the cache is next asked for one.
+/// Rasterises pictures on other threads when they are first drawn, and keeps them while they are in use. All but the
+/// largest share atlas pages, which start small and grow, so that a frame takes few draw calls. A region is good until
+/// the cache is next asked for one.
+///
+/// A picture that is not ready yet is late: the frame shows another size of it, or nothing. Whoever draws may then wait
+/// for the late ones and draw the frame again.
 class TextureCache {
 public:
     struct Glyph {
@@ -42,7 +47,19 @@ public:
     /// and every region is empty: nothing may be drawn, and nothing needs the graphics side.
     void SetPreparing(bool preparing) { _preparing = preparing; }
 
+    /// While hurried, a frame takes only as many finished pictures as it can send to the graphics side in a few
+    /// milliseconds; the others stay late until the next.
+    void SetHurried(bool hurried) { _hurried = hurried; }
+
+    /// Waits for what has been late so far this frame.
+    void WaitForLate();
+
+    /// While preparing ahead, the pictures asked for are ones that may be shown later. They are kept in mind until
+    /// they are ready, and hurried frames take them into the cache as time allows.
+    void SetPreparingAhead(bool ahead) { _preparingAhead = ahead; }
+
     int RasterizedThisFrame() const { return _rasterized; }
+    int LateThisFrame() const { return _late; }
     std::size_t Bytes() const;
 
 private:
@@ -54,10 +71,11 @@ private:
             int filled = 0;  ///< Pixels from the left that are taken.
         };
 
-        Page(Vector2Int size, bool isAtlas, int levels = 1) : texture(size, levels), atlas(isAtlas) {}
+        Page(Vector2Int size, bool isAtlas, int levels = 1)
+            : texture(std::make_unique<GpuTexture>(size, levels)), atlas(isAtlas) {}
         std::optional<Vector2Int> Allocate(Vector2Int size);
 
-        GpuTexture texture;
+        std::unique_ptr<GpuTexture> texture;  ///< A larger one takes an atlas's place as it fills.
         bool atlas;
         std::vector<Shelf> shelves;
         std::int64_t firstFrame = 0;  ///< The frame in which an atlas was last empty.
@@ -78,28 +96,52 @@ private:
 
     struct Entry {
         Page* page;
-        Rect uv;                     ///< A share of the page's size on each axis, 0 to 1.
+        Rect pixels;                 ///< Pixels of the page that it covers.
         Rect box;                    ///< A glyph's, in ems from the pen.
         std::int64_t lastFrame = 0;  ///< The frame in which it was last drawn.
     };
 
+    /// A picture that is rasterising, and when a frame last wanted it.
+    struct Pending {
+        std::future<Texture2D> picture;
+        std::shared_ptr<const Rect> box;  ///< A glyph's, once the picture is ready.
+        std::int64_t wantedFrame = 0;     ///< The last frame that asked for it.
+        bool ahead = false;               ///< Asked for only in case it is shown.
+    };
+
     Entry* Find(Key key);
+    void StoreReady(Key key, Pending pending);
+    void TakeAhead();
     TextureRegion Use(Entry& entry) const;
-    Entry& Store(Key key, Texture2D picture);
-    Entry& StoreAlone(Key key, Texture2D picture);
+    /// Its entry once its picture is ready and a frame may take it; `start` begins the picture unless it has begun.
+    template <class Start>
+    Entry* Ready(Key key, Start start);
+    TextureRegion Late(std::uint64_t picture, float scale);
+    Glyph LateGlyph(Key key);
+    bool MayStore() const;
+    /// A picture from the worker threads comes premultiplied.
+    Entry& Store(Key key, Texture2D picture, bool premultiplied = false);
+    Entry& StoreAlone(Key key, Texture2D picture, bool premultiplied = false);
     std::pair<Page*, Vector2Int> FindRoom(Vector2Int size);
+    void Grow(Page& page);
+    void MakeRoomAhead();
     float ShareInUse(const Page& page) const;
     void Forget(const Page& page);
 
     Batcher& _batcher;
     std::list<Page> _pages;
     std::unordered_map<Key, Entry, KeyHash> _entries;
-    std::unordered_map<Key, std::future<Texture2D>, KeyHash> _prepared;  ///< Until the next frame ends.
+    std::unordered_map<Key, Pending, KeyHash> _pending;
+    RasterQueue _queue;  ///< Stops before the pending pictures go.
     bool _preparing = false;
-    float _screenScale = 1;   ///< Screen pixels for each pixel of the design screen.
-    std::int64_t _frame = 0;  ///< A count of the frames begun.
-    double _time = 0;         ///< Unscaled seconds since the start, at the frame's beginning.
-    int _rasterized = 0;      ///< A count for this frame.
+    bool _hurried = false;
+    bool _preparingAhead = false;
+    double _storeSeconds = 0;  ///< Seconds spent this frame taking finished pictures in, while hurried.
+    float _screenScale = 1;    ///< Screen pixels for each pixel of the design screen.
+    std::int64_t _frame = 0;   ///< A count of the frames begun.
+    double _time = 0;          ///< Unscaled seconds since the start, at the frame's beginning.
+    int _rasterized = 0;       ///< A count for this frame.
+    int _late = 0;             ///< A count for this frame: pictures wanted that were not ready.
 };
 
 }  // namespace Engine

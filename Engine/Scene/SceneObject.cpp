@@ -292,6 +292,34 @@ std::shared_ptr<SceneObject> SceneObject::Detach() {
     return self;
 }
 
+std::vector<std::shared_ptr<SceneObject>> SceneObject::DetachAll(std::span<SceneObject* const> objects) {
+    std::vector<std::vector<std::shared_ptr<SceneObject>>*> lists;
+    for (SceneObject* object : objects) {
+        if (object && (object->_parent || object->_isSceneRoot) && !std::exchange(object->_detaching, true)) {
+            lists.push_back(&object->Siblings());
+        }
+    }
+    std::ranges::sort(lists);
+    const auto [end, last] = std::ranges::unique(lists);
+    lists.erase(end, last);
+
+    std::vector<std::shared_ptr<SceneObject>> detached;
+    for (auto* siblings : lists) {
+        std::erase_if(*siblings, [&detached](std::shared_ptr<SceneObject>& sibling) {
+            if (!sibling->_detaching) {
+                return false;
+            }
+            sibling->_detaching = false;
+            sibling->_parent = nullptr;
+            sibling->_isSceneRoot = false;
+            sibling->_keptAcrossScenes = false;
+            detached.push_back(std::move(sibling));
+            return true;
+        });
+    }
+    return detached;
+}
+
 void SceneObject::RefreshActive() {
     std::vector<Component*> affected;
     SpreadActive(affected);

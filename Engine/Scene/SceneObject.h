@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -193,6 +194,9 @@ private:
     /// These two move ownership and run no hooks.
     static SceneObject& Attach(std::shared_ptr<SceneObject> object, SceneObject* parent);
     std::shared_ptr<SceneObject> Detach();
+    /// The same for many at once, each sibling list walked once however many of it go. Null and detached ones are
+    /// passed over.
+    static std::vector<std::shared_ptr<SceneObject>> DetachAll(std::span<SceneObject* const> objects);
 
     void RefreshActive();
     void SpreadActive(std::vector<Component*>& affected);
@@ -206,6 +210,7 @@ private:
     bool _active = false;
     bool _isSceneRoot = false;
     bool _keptAcrossScenes = false;
+    bool _detaching = false;
     mutable bool _transformStale = true;
     mutable std::uint32_t _transformVersion = 0;  ///< Goes up each time its transform changes.
 

@@ -93,10 +93,11 @@ void World::ReplaceScene(const std::string& name) {
     DestroyPending();
 
     _sceneName = name;
+    ++_scenesLoaded;
     const auto scene = source.Clone();
     std::vector<Component*> components;
-    for (SceneObject* object : scene->Children()) {
-        SceneObject::Attach(object->Detach(), nullptr).SpreadActive(components);
+    for (const auto& object : SceneObject::DetachAll(scene->Children())) {
+        SceneObject::Attach(object, nullptr).SpreadActive(components);
     }
     RunStateHooks(components);
 }
@@ -204,10 +205,13 @@ void World::DestroyTogether(const std::vector<Ref<SceneObject>>& objects,
         component->MarkDestroyed();
         std::erase(std::exchange(component->_owner, nullptr)->_components, component);
     }
+    std::vector<SceneObject*> doomed;
+    doomed.reserve(objects.size());
     for (const Ref<SceneObject>& object : objects) {
-        if (object && (object->_parent || object->_isSceneRoot)) {
-            object->Detach()->MarkTreeDestroyed();
-        }
+        doomed.push_back(object ? &*object : nullptr);
+    }
+    for (const auto& object : SceneObject::DetachAll(doomed)) {
+        object->MarkTreeDestroyed();
     }
 }
 

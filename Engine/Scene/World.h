@@ -18,6 +18,8 @@ public:
     static std::string ScenePath(std::string_view name);
 
     const std::string& SceneName() const { return _sceneName; }
+    /// How many scenes have been loaded so far.
+    std::uint64_t ScenesLoaded() const { return _scenesLoaded; }
     std::vector<SceneObject*> Roots() const;
 
     Task<> RequestScene(std::string name);
@@ -65,6 +67,7 @@ private:
     void CompactRunning();
 
     std::string _sceneName;
+    std::uint64_t _scenesLoaded = 0;  ///< A count of the scenes loaded since the start.
     std::deque<SceneRequest> _sceneRequests;
     std::vector<std::shared_ptr<SceneObject>> _roots;
     std::vector<Running> _running;  ///< In the order enabled. A disabled one leaves a null until the frame ends.

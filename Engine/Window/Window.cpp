@@ -42,12 +42,20 @@ KeyCode ToKeyCode(SDL_Keycode key) {
 }  // namespace
 
 Window::Window(const std::string& title, std::optional<Vector2Int> size) {
+    // The sound device takes a while to close. Made first, the mixer goes last, and the rest of the engine ends
+    // meanwhile.
+    AudioMixer& mixer = AudioMixer::Current();
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     GlContext::ConnectToDisplay();
     const Vector2Int planned = size ? *size : SizeThatFitsDesktop();
     Shared<GlContext>().PlanWindow(title, planned);
     Screen::Current().size = planned;
-    AudioMixer::Current().SetDevice(AudioDevice::OpenDefault());
+    mixer.SetDevice(nullptr);  // After an earlier window's device has closed.
+    mixer.SetDevice(AudioDevice::OpenDefault());
+}
+
+Window::~Window() {
+    AudioMixer::Current().CloseDevice();
 }
 
 void Window::Show() {
@@ -64,6 +72,7 @@ void Window::Show() {
 
 void Window::Run() {
     Show();
+    Graphics::SetWaitForPictures(false);
     Application& application = Application::Current();
     Clock::time_point lastFrame = _frameDue = Clock::now();
     while (!_closed) {
@@ -80,10 +89,15 @@ void Window::Run() {
             const Clock::time_point now = Clock::now();
             application.Step(std::chrono::duration<float>(now - std::exchange(lastFrame, now)).count());
             Graphics::DrawFrame();
-            SDL_GL_SwapWindow(_window);
+            Present();
         }
         SleepUntilNextFrame();
     }
+}
+
+void Window::Present() {
+    Show();
+    SDL_GL_SwapWindow(_window);
 }
 
 void Window::Handle(const SDL_Event& event) {

@@ -20,12 +20,18 @@ public:
     /// the window opens only when it is shown or something is drawn: the application can get its first frame ready
     /// meanwhile. Throws when there is no display.
     Window(const std::string& title, std::optional<Vector2Int> size);
+    Window(const Window&) = delete;
+    /// Closes the sound too.
+    ~Window();
 
     /// Opens the window unless it is open. Throws when there is no OpenGL ES 3.
     void Show();
 
     /// Shows the window, then steps and draws the application at its target frame rate until the window is closed.
     void Run();
+
+    /// Puts what has been drawn on the screen, for a program that runs its own frames.
+    void Present();
 
 private:
     using Clock = std::chrono::steady_clock;

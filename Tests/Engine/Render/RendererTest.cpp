@@ -1,3 +1,6 @@
+#include <chrono>
+#include <thread>
+
 #include "Engine/Render/Painter.h"
 #include "Engine/Render/SpriteMask.h"
 #include "Engine/Render/SpriteRenderer.h"
@@ -190,6 +193,63 @@ TEST_F(RendererTest, PicturesPreparedAheadAreShownWhetherTheFrameUsesThemOrNot) 
     EXPECT_EQ(Shown({{0, 0}, {0, 6}}), (std::vector{Black, Blue}));
 }
 
+TEST_F(RendererTest, APageThatGrowsKeepsShowingWhatItHeld) {
+    constexpr int Count = 40;
+    const auto centre = [](int index) {
+        return Vector2(index % 5, index / 5) * Vector2(1.9f, 2.1f) - Vector2(3.8f, 7.3f);
+    };
+    std::vector<Vector2> centres;
+    std::vector<Pixel> expected;
+    for (int index = 0; index < Count; ++index) {
+        WritePicture(fmt::format("{}.svg", index),
+                     fmt::format(R"(<rect width="320" height="320" fill="#{:02x}00ff"/>)", index * 6));
+        Spawn(fmt::format(R"({{"position": [{}, {}, 0], "scale": 0.6, "SpriteRenderer": {{"sprite": "{}.svg"}}}})",
+                          centre(index).x, centre(index).y, index));
+        Graphics::DrawFrame();  // One more picture at each frame, on the page that has room or grows.
+        centres.push_back(centre(index));
+        expected.push_back({static_cast<std::uint8_t>(index * 6), 0, 255, 255});
+    }
+    EXPECT_EQ(Shown(centres), expected);
+    constexpr std::size_t FirstPageBytes = std::size_t{512} * 512 * 4;
+    EXPECT_GT(Graphics::DrawFrame().textureBytes, FirstPageBytes);  // It grew from its first size.
+}
+
+TEST_F(RendererTest, InPlayAPictureNotReadyYetIsShownAtTheSizeAtHand) {
+    Graphics::SetWaitForPictures(false);
+    SceneObject& square = Square("#ffffff");
+    EXPECT_EQ(Graphics::DrawFrame().late, 0);  // The first frame of a scene waits all the same.
+    const Vector2Int centre = Camera::Main().WorldToScreenPoint({0, 0, 0});
+    square.SetLocalScale(Vector3(3));
+    Graphics::FrameStats stats;
+    for (int frame = 0; frame < 5000 && stats.rasterized == 0; ++frame) {
+        stats = Graphics::DrawFrame();
+        ASSERT_EQ(Graphics::ReadPixel(centre), White);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(stats.rasterized, 1);
+    EXPECT_EQ(Graphics::DrawFrame().late, 0);
+}
+
+TEST_F(RendererTest, InPlayAHiddenSpriteIsPreparedAheadAndShownWithoutWaiting) {
+    Graphics::SetWaitForPictures(false);
+    Square("#ffffff");
+    WritePicture("later.svg", R"(<rect width="320" height="320" fill="#00ff00"/>)");
+    SceneObject& later = Spawn(R"({"position": [0, 4, 0], "SpriteRenderer": {"sprite": "later.svg"}})");
+    later.SetActive(false);
+    Graphics::DrawFrame();  // The scene's first.
+    int rasterized = 0;
+    for (int frame = 0; frame < 5000 && rasterized == 0; ++frame) {
+        rasterized = Graphics::DrawFrame().rasterized;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_EQ(rasterized, 1);
+    later.SetActive(true);
+    const auto stats = Graphics::DrawFrame();
+    EXPECT_EQ(stats.late, 0);
+    EXPECT_EQ(stats.rasterized, 0);
+    EXPECT_EQ(Graphics::ReadPixel(Camera::Main().WorldToScreenPoint({0, 4, 0})), Green);
+}
+
 TEST_F(RendererTest, ASceneThatOutgrowsOneAtlasPageSettles) {
     const auto addLarge = [this](int index) -> SceneObject& {
         WritePicture(fmt::format("{}.svg", index), "");
@@ -218,9 +278,10 @@ TEST_F(RendererTest, TexturesThatAreNoLongerShownMakeRoom) {
         WritePicture(name, fmt::format(R"(<rect x="150" y="140" width="20" height="40" fill="#{:02x}0000"/>)", index));
         renderer.SetSprite(Resources::Load<Sprite>(name));
         ASSERT_THAT(Shown({{0, 0}, {0, 7}}), ElementsAre(Pixel{static_cast<std::uint8_t>(index), 0, 0, 255}, Green));
-        bytes = index == 0 ? Graphics::DrawFrame().textureBytes : bytes;
+        bytes = index == 9 ? Graphics::DrawFrame().textureBytes : bytes;  // By then the page has grown to its most.
     }
     EXPECT_EQ(Graphics::DrawFrame().textureBytes, bytes);
+    EXPECT_LE(bytes, std::size_t{2048} * 2048 * 4);
 
     Camera::Main().SetCullingMask(0);
     Advance(4);

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <future>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "Engine/Render/Texture2D.h"
+
+namespace Engine {
+
+/// A few threads that rasterise pictures, started when first needed. What is wanted now goes before what may be wanted
+/// later, and otherwise what is asked for first is done first. Dropping a future does not wait for its picture.
+class RasterQueue {
+public:
+    RasterQueue() = default;
+    RasterQueue(const RasterQueue&) = delete;
+    /// Drops what has not begun, and waits for what has.
+    ~RasterQueue();
+
+    std::future<Texture2D> Add(std::function<Texture2D()> job, bool later = false);
+
+private:
+    void Work();
+
+    std::mutex _mutex;
+    std::condition_variable _woken;
+    std::deque<std::packaged_task<Texture2D()>> _jobs;  ///< Those wanted now, then the others.
+    std::size_t _wantedNow = 0;  ///< A count: how many jobs at the front of `_jobs` a frame wants now.
+    bool _stopping = false;
+    std::vector<std::thread> _threads;
+};
+
+}  // namespace Engine
