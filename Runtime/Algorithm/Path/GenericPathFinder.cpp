@@ -26,6 +26,7 @@ std::shared_ptr<IPathFinder> GenericPathFinder::CreateThetaStar(std::shared_ptr<
 GenericPathFinder::GenericPathFinder(std::shared_ptr<const IMatrix> matrix, int mask,
                                      std::unique_ptr<IPathStrategy> pathStrategy)
     : _matrix(std::move(matrix)),
+      _ownMatrix(dynamic_cast<const Matrix*>(_matrix.get())),
       _mask(mask),
       _pathStrategy(std::move(pathStrategy)),
       _scoreStrategy(std::make_unique<ManhattanScoreStrategy>()),
@@ -41,6 +42,7 @@ void GenericPathFinder::Process(Vector2 source, std::span<const Vector2Int> dest
     }
 
     _scoreStrategy->Initialize(*this);
+    _costGrid = _ownMatrix && !_ownMatrix->HasLinks() ? _ownMatrix->CostGridOf(_mask) : nullptr;
     Seed();
     // The strategies of A* and its estimate are called at every step, and are worth inlining.
     const auto* adjacent = dynamic_cast<const AdjacentPathStrategy*>(_pathStrategy.get());
@@ -102,19 +104,51 @@ template <class PathStrategy, class ScoreStrategy>
 void GenericPathFinder::Expand(const PathStrategy& pathStrategy, const ScoreStrategy& scoreStrategy, Vector2Int cell,
                                PathStep step) {
     const bool isSource = Vector2(cell) == Source();
+    const int width = _matrix->Width();
+    const int height = _matrix->Height();
+    const auto x = static_cast<std::uint32_t>(cell.x);
+    const auto y = static_cast<std::uint32_t>(cell.y);
+    if (_costGrid && x < static_cast<std::uint32_t>(width) && y < static_cast<std::uint32_t>(height)) [[likely]] {
+        // The matrix's own listing, read straight from its costs: left, right, up, down.
+        const std::size_t index = x + std::size_t{y} * width;
+        const auto offer = [&](Vector2Int next, std::size_t nextIndex) {
+            if (const CellCost entering = (*_costGrid)[nextIndex]; entering.passable) {
+                Offer(pathStrategy, scoreStrategy, cell, step, isSource, next, entering.cost);
+            }
+        };
+        if (cell.x > 0) {
+            offer({cell.x - 1, cell.y}, index - 1);
+        }
+        if (cell.x + 1 < width) {
+            offer({cell.x + 1, cell.y}, index + 1);
+        }
+        if (cell.y + 1 < height) {
+            offer({cell.x, cell.y + 1}, index + width);
+        }
+        if (cell.y > 0) {
+            offer({cell.x, cell.y - 1}, index - width);
+        }
+        return;
+    }
     for (const auto [next, enteringCost] : GetNeighborPositions(cell)) {
-        SearchTree::Node& node = _tree[next];
-        if (node.isClosed || (isSource && node.isSeed)) {
-            continue;
-        }
-        const float cost = step.cost + (node.isDestination ? 0 : enteringCost);
-        const PathStep offer = pathStrategy.ComputeCost(*this, step.parent, cell, next, cost, node.step.cost);
-        if (offer.cost < node.step.cost) {
-            node.step = offer;
-            node.offeredBy = cell;
-            node.isSeed = node.isSeed && offer.parent.fromSource;
-            _queue.Enqueue(next, offer.cost + scoreStrategy.CalculateScore(next), node.queueIndex);
-        }
+        Offer(pathStrategy, scoreStrategy, cell, step, isSource, next, enteringCost);
+    }
+}
+
+template <class PathStrategy, class ScoreStrategy>
+void GenericPathFinder::Offer(const PathStrategy& pathStrategy, const ScoreStrategy& scoreStrategy, Vector2Int cell,
+                              PathStep step, bool isSource, Vector2Int next, float enteringCost) {
+    SearchTree::Node& node = _tree[next];
+    if (node.isClosed || (isSource && node.isSeed)) {
+        return;
+    }
+    const float cost = step.cost + (node.isDestination ? 0 : enteringCost);
+    const PathStep offer = pathStrategy.ComputeCost(*this, step.parent, cell, next, cost, node.step.cost);
+    if (offer.cost < node.step.cost) {
+        node.step = offer;
+        node.offeredBy = cell;
+        node.isSeed = node.isSeed && offer.parent.fromSource;
+        _queue.Enqueue(next, offer.cost + scoreStrategy.CalculateScore(next), node.queueIndex);
     }
 }
 

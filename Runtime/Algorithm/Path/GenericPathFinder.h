@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "Runtime/Algorithm/Matrix.h"
 #include "Runtime/Algorithm/Path/Internal/PathStrategies.h"
 #include "Runtime/Algorithm/Path/Internal/ScoreStrategies.h"
 #include "Runtime/Core/HeapPriorityQueue.h"
@@ -68,6 +69,9 @@ private:
     template <class PathStrategy, class ScoreStrategy>
     void Expand(const PathStrategy& pathStrategy, const ScoreStrategy& scoreStrategy, Engine::Vector2Int cell,
                 Internal::PathStep step);
+    template <class PathStrategy, class ScoreStrategy>
+    void Offer(const PathStrategy& pathStrategy, const ScoreStrategy& scoreStrategy, Engine::Vector2Int cell,
+               Internal::PathStep step, bool isSource, Engine::Vector2Int next, float enteringCost);
 
     Engine::Vector2 Source() const override { return _tree.Source(); }
     std::span<const Engine::Vector2Int> Destinations() const override { return _destinations; }
@@ -78,6 +82,9 @@ private:
     Internal::PathStep GetOfferedStep(Engine::Vector2Int cell) const override;
 
     std::shared_ptr<const IMatrix> _matrix;
+    const Matrix* _ownMatrix;  ///< `_matrix`, when it is this kit's own.
+    /// While a search runs over a matrix without links: the costs that its neighbours are read from.
+    const Matrix::CostGrid* _costGrid = nullptr;
     int _mask;  ///< A mover's mask, as bits.
     std::unique_ptr<Internal::IPathStrategy> _pathStrategy;
     std::unique_ptr<Internal::IPathScoreStrategy> _scoreStrategy;
