@@ -50,9 +50,9 @@ public:
         Insert(item, priority, _itemToIndex[item], isQueued);
     }
 
-    /// The same, for a caller that has the item's value in `ItemToIndex` at hand: `slot`, which must be negative while
-    /// the item is not queued.
-    void Enqueue(const T& item, float priority, int& slot) { Insert(item, priority, slot, slot >= 0); }
+    /// The same, for a caller that has the item's value in `ItemToIndex` at hand, `slot`, and knows whether the item is
+    /// queued.
+    void Enqueue(const T& item, float priority, int& slot, bool isQueued) { Insert(item, priority, slot, isQueued); }
 
     T Dequeue() override {
         T top = Peek();

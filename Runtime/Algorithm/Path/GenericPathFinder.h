@@ -28,26 +28,28 @@ public:
     PathTrace Trace(Engine::Vector2Int cell) const override { return _tree.Trace(cell); }
 
 private:
-    /// Where each queued cell waits, kept in the cell's node: the search has it at hand, and a restart forgets it.
+    /// Where each queued cell waits, kept in the cell's node: the search has it at hand, and a restart forgets it. A
+    /// node waits from the first way found to it until it is closed.
     class QueueIndices {
     public:
         explicit QueueIndices(Internal::SearchTree& tree) : _tree(&tree) {}
 
         bool contains(Engine::Vector2Int cell) const {
-            const Internal::SearchTree::Node* node = _tree->Find(cell);
-            return node && node->queueIndex >= 0;
+            const auto node = _tree->Find(cell);
+            return node && IsQueued(*_tree, *node);
         }
 
-        int& operator[](Engine::Vector2Int cell) { return (*_tree)[cell].queueIndex; }
+        int& operator[](Engine::Vector2Int cell) { return _tree->QueueIndex(_tree->Meet(cell)); }
 
-        void erase(Engine::Vector2Int cell) {
-            if (Internal::SearchTree::Node* node = _tree->Find(cell)) {
-                node->queueIndex = -1;
-            }
-        }
+        /// Only ever before the node is closed, which ends its wait.
+        void erase(Engine::Vector2Int) {}
 
         /// Only ever with the tree's restart, which has forgotten them already.
         void clear() {}
+
+        static bool IsQueued(const Internal::SearchTree& tree, Internal::SearchTree::Index node) {
+            return tree.CostOf(node) != Internal::PathStep().cost && !tree.Has(node, Internal::SearchTree::Closed);
+        }
 
     private:
         Internal::SearchTree* _tree;
@@ -64,8 +66,11 @@ private:
     template <class PathStrategy, class ScoreStrategy>
     void Search(const PathStrategy& pathStrategy, const ScoreStrategy& scoreStrategy,
                 std::optional<Engine::Vector2Int> sourceCell, int pending);
+    /// The step of a node about to be expanded, as far as the strategy needs it.
     template <class PathStrategy>
-    void Close(const PathStrategy& pathStrategy, Engine::Vector2Int cell, Internal::SearchTree::Node& node);
+    Internal::PathStep StepFor(const PathStrategy& pathStrategy, Internal::SearchTree::Index node) const;
+    template <class PathStrategy>
+    void Close(const PathStrategy& pathStrategy, Engine::Vector2Int cell, Internal::SearchTree::Index node);
     template <class PathStrategy, class ScoreStrategy>
     void Expand(const PathStrategy& pathStrategy, const ScoreStrategy& scoreStrategy, Engine::Vector2Int cell,
                 Internal::PathStep step);
