@@ -45,6 +45,7 @@ void GenericPathFinder::Process(Vector2 source, std::span<const Vector2Int> dest
 
     _scoreStrategy->Initialize(*this);
     _costGrid = _ownMatrix && !_ownMatrix->HasLinks() ? _ownMatrix->CostGridOf(_mask) : nullptr;
+    _gridSize = {_matrix->Width(), _matrix->Height()};
     Seed();
     // The strategies of A* and its estimate are called at every step, and are worth inlining.
     const auto* adjacent = dynamic_cast<const AdjacentPathStrategy*>(_pathStrategy.get());
@@ -119,8 +120,8 @@ template <class PathStrategy, class ScoreStrategy>
 void GenericPathFinder::Expand(const PathStrategy& pathStrategy, const ScoreStrategy& scoreStrategy, Vector2Int cell,
                                PathStep step) {
     const bool isSource = Vector2(cell) == Source();
-    const int width = _matrix->Width();
-    const int height = _matrix->Height();
+    const int width = _gridSize.x;
+    const int height = _gridSize.y;
     const auto x = static_cast<std::uint32_t>(cell.x);
     const auto y = static_cast<std::uint32_t>(cell.y);
     if (_costGrid && x < static_cast<std::uint32_t>(width) && y < static_cast<std::uint32_t>(height)) [[likely]] {
@@ -151,8 +152,10 @@ void GenericPathFinder::Expand(const PathStrategy& pathStrategy, const ScoreStra
 }
 
 template <class PathStrategy, class ScoreStrategy>
-void GenericPathFinder::Offer(const PathStrategy& pathStrategy, const ScoreStrategy& scoreStrategy, Vector2Int cell,
-                              PathStep step, bool isSource, Vector2Int next, float enteringCost) {
+[[gnu::always_inline]] inline void GenericPathFinder::Offer(const PathStrategy& pathStrategy,
+                                                            const ScoreStrategy& scoreStrategy, Vector2Int cell,
+                                                            PathStep step, bool isSource, Vector2Int next,
+                                                            float enteringCost) {
     const SearchTree::Index node = _tree.Meet(next);
     if (_tree.Has(node, SearchTree::Closed) || (isSource && _tree.Has(node, SearchTree::Seed))) {
         return;

@@ -90,7 +90,8 @@ private:
     const Matrix* _ownMatrix;  ///< `_matrix`, when it is this kit's own.
     /// While a search runs over a matrix without links: the costs that its neighbours are read from.
     const Matrix::CostGrid* _costGrid = nullptr;
-    int _mask;  ///< A mover's mask, as bits.
+    Engine::Vector2Int _gridSize{0};  ///< Cells: the matrix's, while a search runs.
+    int _mask;                        ///< A mover's mask, as bits.
     std::unique_ptr<Internal::IPathStrategy> _pathStrategy;
     std::unique_ptr<Internal::IPathScoreStrategy> _scoreStrategy;
     std::vector<Engine::Vector2Int> _destinations;
