@@ -106,8 +106,9 @@ private:
     void SiftDown(int hole, Entry entry) {
         const int count = Count();
         for (int child = 2 * hole + 1; child < count; child = 2 * hole + 1) {
-            if (child + 1 < count && _heap[child + 1].priority < _heap[child].priority) {
-                ++child;
+            if (child + 1 < count) {
+                // As a sum rather than a branch: which child is the lower is anyone's guess.
+                child += static_cast<int>(_heap[child + 1].priority < _heap[child].priority);
             }
             if (entry.priority <= _heap[child].priority) {
                 break;
