@@ -127,7 +127,7 @@ void GenericPathFinder::Expand(const PathStrategy& pathStrategy, const ScoreStra
     if (_costGrid && x < static_cast<std::uint32_t>(width) && y < static_cast<std::uint32_t>(height)) [[likely]] {
         // The matrix's own listing, read straight from its costs: left, right, up, down.
         const std::size_t index = x + std::size_t{y} * width;
-        const auto offer = [&](Vector2Int next, std::size_t nextIndex) {
+        const auto offer = [&](Vector2Int next, std::size_t nextIndex) __attribute__((always_inline)) {
             if (const CellCost entering = (*_costGrid)[nextIndex]; entering.passable) {
                 Offer(pathStrategy, scoreStrategy, cell, step, isSource, next, entering.cost);
             }
