@@ -46,6 +46,9 @@ void GenericPathFinder::Process(Vector2 source, std::span<const Vector2Int> dest
     _scoreStrategy->Initialize(*this);
     _costGrid = _ownMatrix && !_ownMatrix->HasLinks() ? _ownMatrix->CostGridOf(_mask) : nullptr;
     _gridSize = {_matrix->Width(), _matrix->Height()};
+    if (!_tree.HoldsWhole(_gridSize)) {
+        _costGrid = nullptr;
+    }
     Seed();
     // The strategies of A* and its estimate are called at every step, and are worth inlining.
     const auto* adjacent = dynamic_cast<const AdjacentPathStrategy*>(_pathStrategy.get());
@@ -129,7 +132,8 @@ void GenericPathFinder::Expand(const PathStrategy& pathStrategy, const ScoreStra
         const std::size_t index = x + std::size_t{y} * width;
         const auto offer = [&](Vector2Int next, std::size_t nextIndex) __attribute__((always_inline)) {
             if (const CellCost entering = (*_costGrid)[nextIndex]; entering.passable) {
-                Offer(pathStrategy, scoreStrategy, cell, step, isSource, next, entering.cost);
+                Offer(pathStrategy, scoreStrategy, cell, step, isSource, next, _tree.MeetHeld(nextIndex),
+                      entering.cost);
             }
         };
         if (cell.x > 0) {
@@ -147,7 +151,7 @@ void GenericPathFinder::Expand(const PathStrategy& pathStrategy, const ScoreStra
         return;
     }
     for (const auto [next, enteringCost] : GetNeighborPositions(cell)) {
-        Offer(pathStrategy, scoreStrategy, cell, step, isSource, next, enteringCost);
+        Offer(pathStrategy, scoreStrategy, cell, step, isSource, next, _tree.Meet(next), enteringCost);
     }
 }
 
@@ -155,8 +159,7 @@ template <class PathStrategy, class ScoreStrategy>
 [[gnu::always_inline]] inline void GenericPathFinder::Offer(const PathStrategy& pathStrategy,
                                                             const ScoreStrategy& scoreStrategy, Vector2Int cell,
                                                             PathStep step, bool isSource, Vector2Int next,
-                                                            float enteringCost) {
-    const SearchTree::Index node = _tree.Meet(next);
+                                                            SearchTree::Index node, float enteringCost) {
     if (_tree.Has(node, SearchTree::Closed) || (isSource && _tree.Has(node, SearchTree::Seed))) {
         return;
     }

@@ -76,7 +76,8 @@ private:
                 Internal::PathStep step);
     template <class PathStrategy, class ScoreStrategy>
     void Offer(const PathStrategy& pathStrategy, const ScoreStrategy& scoreStrategy, Engine::Vector2Int cell,
-               Internal::PathStep step, bool isSource, Engine::Vector2Int next, float enteringCost);
+               Internal::PathStep step, bool isSource, Engine::Vector2Int next, Internal::SearchTree::Index node,
+               float enteringCost);
 
     Engine::Vector2 Source() const override { return _tree.Source(); }
     std::span<const Engine::Vector2Int> Destinations() const override { return _destinations; }

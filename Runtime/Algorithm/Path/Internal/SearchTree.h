@@ -52,6 +52,14 @@ public:
         if (index == NotHeld) [[unlikely]] {
             return MeetOutside(cell);
         }
+        return MeetHeld(index);
+    }
+
+    /// Whether it holds the nodes of every cell of a grid of that size in place, at x + y * width.
+    bool HoldsWhole(Engine::Vector2Int gridSize) const { return Engine::Vector2Int(_heldSize) == gridSize; }
+
+    /// The same as `Meet` for the cell at x + y * width, on a grid that it holds whole.
+    Index MeetHeld(Index index) {
         Node& node = _nodes[index];
         if ((node.marks & ~AllMarks) != _generation) {
             node = {_generation, PathStep().cost, 0, -1};
