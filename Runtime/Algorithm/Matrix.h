@@ -111,7 +111,7 @@ private:
     void ForgetNeighbors(Engine::Vector2Int cell);
 
     Cache& CacheOf(int mask) const;
-    CellCost CachedCost(Engine::Vector2Int cell, Cache& cache) const;
+    [[gnu::always_inline]] CellCost CachedCost(Engine::Vector2Int cell, Cache& cache) const;
     CellCost FillCost(Engine::Vector2Int cell, Cache& cache) const;
     CellCost SumBlocks(Engine::Vector2Int cell, int mask) const;
     NeighborList ListGridNeighbors(Engine::Vector2Int cell, Cache& cache) const;
