@@ -25,7 +25,8 @@ std::optional<Vector2Int> SearchTree::Restart(const IMatrix& matrix, int mask, V
     }
     _outsideIndices.clear();
     _outside.clear();
-    if ((_generation += AllMarks + 1) == 0) {
+    _generation += AllMarks + 1;
+    if (_generation == 0) {
         std::ranges::fill(_nodes, Node{});
         _generation = AllMarks + 1;
     }
