@@ -24,6 +24,10 @@ public:
 
     Matrix(int width, int height) : _blocks({width, height}) { Resize({width, height}); }
 
+    /// Its caches point back at it.
+    Matrix(const Matrix&) = delete;
+    Matrix& operator=(const Matrix&) = delete;
+
     int Width() const override { return _size.x; }
     int Height() const override { return _size.y; }
 
