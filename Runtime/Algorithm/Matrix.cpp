@@ -121,16 +121,41 @@ MatrixHit Matrix::Raycast(Vector2 from, Vector2 to, int mask, float maxCost) con
     return {};
 }
 
+Matrix::CostGrid::CostGrid(const Matrix& matrix, int mask)
+    : _matrix(&matrix), _mask(mask), _bits(static_cast<std::size_t>(matrix._size.x) * matrix._size.y, Unknown) {}
+
+[[gnu::noinline]] CellCost Matrix::CostGrid::Fill(std::size_t index) const {
+    const auto width = static_cast<std::size_t>(_matrix->_size.x);
+    const CellCost cost = _matrix->SumBlocks(Vector2Int(index % width, index / width), _mask);
+    _bits[index] = cost.passable ? std::bit_cast<std::uint32_t>(cost.cost) : Impassable;
+    return cost;
+}
+
+const Matrix::CostGrid* Matrix::CostGridOf(int mask) const {
+    return CacheOf(mask).grid.get();
+}
+
+Matrix::Cache::Cache(const Matrix& matrix, int mask)
+    : mask(mask),
+      grid(matrix._isHeld ? std::unique_ptr<CostGrid>(new CostGrid(matrix, mask)) : nullptr),
+      positionCosts(matrix._isHeld ? Vector2Int(0) : matrix._size) {}
+
 void Matrix::Resize(Vector2Int size) {
     if (size != _size) {
         _size = size;
+        _isHeld = size.x > 0 && size.y > 0 && std::size_t{static_cast<std::uint32_t>(size.x)} * size.y <= MaxHeldCells;
         _caches.clear();
     }
 }
 
 void Matrix::Invalidate(Vector2Int cell) {
+    const std::ptrdiff_t held = HeldIndex(cell);
     for (const auto& cache : _caches) {
-        cache->positionCosts.erase(cell);
+        if (held >= 0) {
+            cache->grid->Forget(held);
+        } else {
+            cache->positionCosts.erase(cell);
+        }
     }
     for (const Vector2Int direction : Directions) {
         ForgetNeighbors(Step(cell, direction));
@@ -154,12 +179,15 @@ Matrix::Cache& Matrix::CacheOf(int mask) const {
             return *cache;
         }
     }
-    return *_caches.emplace_back(std::make_unique<Cache>(mask, _size));
+    return *_caches.emplace_back(std::make_unique<Cache>(*this, mask));
 }
 
 // Searches ask for a few costs at every step, and nearly all are cached: the rest is kept apart so that this is
 // inlined.
 CellCost Matrix::CachedCost(Vector2Int cell, Cache& cache) const {
+    if (const std::ptrdiff_t held = HeldIndex(cell); held >= 0) [[likely]] {
+        return (*cache.grid)[held];
+    }
     if (const CellCost* cached = cache.positionCosts.find(cell)) [[likely]] {
         return *cached;
     }

@@ -50,9 +50,9 @@ public:
         Insert(item, priority, _itemToIndex[item], isQueued);
     }
 
-    /// The same, for a caller that has the item's value in `ItemToIndex` at hand: `slot`, which must be negative while
-    /// the item is not queued.
-    void Enqueue(const T& item, float priority, int& slot) { Insert(item, priority, slot, slot >= 0); }
+    /// The same, for a caller that has the item's value in `ItemToIndex` at hand, `slot`, and knows whether the item is
+    /// queued.
+    void Enqueue(const T& item, float priority, int& slot, bool isQueued) { Insert(item, priority, slot, isQueued); }
 
     T Dequeue() override {
         T top = Peek();
@@ -92,35 +92,38 @@ private:
 
     /// These two move a hole through the heap until `entry` fits in it.
     void SiftUp(int hole, Entry entry) {
+        Entry* heap = _heap.data();
         while (hole > 0) {
             const int parent = (hole - 1) / 2;
-            if (_heap[parent].priority <= entry.priority) {
+            if (heap[parent].priority <= entry.priority) {
                 break;
             }
-            Place(hole, std::move(_heap[parent]));
+            Place(heap, hole, std::move(heap[parent]));
             hole = parent;
         }
-        Place(hole, std::move(entry));
+        Place(heap, hole, std::move(entry));
     }
 
     void SiftDown(int hole, Entry entry) {
+        Entry* heap = _heap.data();
         const int count = Count();
         for (int child = 2 * hole + 1; child < count; child = 2 * hole + 1) {
-            if (child + 1 < count && _heap[child + 1].priority < _heap[child].priority) {
-                ++child;
+            if (child + 1 < count) {
+                // As a sum rather than a branch: which child is the lower is anyone's guess.
+                child += static_cast<int>(heap[child + 1].priority < heap[child].priority);
             }
-            if (entry.priority <= _heap[child].priority) {
+            if (entry.priority <= heap[child].priority) {
                 break;
             }
-            Place(hole, std::move(_heap[child]));
+            Place(heap, hole, std::move(heap[child]));
             hole = child;
         }
-        Place(hole, std::move(entry));
+        Place(heap, hole, std::move(entry));
     }
 
-    void Place(int index, Entry&& entry) {
+    static void Place(Entry* heap, int index, Entry&& entry) {
         *entry.index = index;
-        _heap[index] = std::move(entry);
+        heap[index] = std::move(entry);
     }
 
     ItemToIndex _itemToIndex;

@@ -25,7 +25,9 @@ void BfsPathFinder::Restart(Vector2 source) {
 
     for (const Neighbor& seed : MatrixExtensions::GetNeighborPositions(*_matrix, source, _mask)) {
         const float distance = glm::distance(source, Vector2(seed.cell));
-        _tree[seed.cell] = {.step = {distance, {.fromSource = true}}, .isClosed = true};
+        const Internal::SearchTree::Index node = _tree.Meet(seed.cell);
+        _tree.SetStep(node, {distance, {.fromSource = true}});
+        _tree.Set(node, Internal::SearchTree::Closed);
         _priorityQueue.Enqueue(seed.cell, distance);
     }
     while (_priorityQueue.Count() > 0) {
@@ -37,10 +39,11 @@ void BfsPathFinder::Restart(Vector2 source) {
 }
 
 void BfsPathFinder::Expand(Vector2Int cell) {
-    const float cost = _tree[cell].step.cost + 1;
+    const float cost = _tree.CostOf(_tree.Meet(cell)) + 1;
     for (const Neighbor& neighbor : _matrix->GetNeighborPositions(cell, _mask)) {
-        if (auto& node = _tree[neighbor.cell]; !node.isClosed) {
-            node = {.step = {cost, {.cell = cell}}, .isClosed = true};
+        if (const auto node = _tree.Meet(neighbor.cell); !_tree.Has(node, Internal::SearchTree::Closed)) {
+            _tree.SetStep(node, {cost, {.cell = cell}});
+            _tree.Set(node, Internal::SearchTree::Closed);
             _queue.push_back(neighbor.cell);
         }
     }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "Runtime/Algorithm/Matrix.h"
 #include "Runtime/Algorithm/Path/Internal/PathStrategies.h"
 #include "Runtime/Algorithm/Path/Internal/ScoreStrategies.h"
 #include "Runtime/Core/HeapPriorityQueue.h"
@@ -27,26 +28,28 @@ public:
     PathTrace Trace(Engine::Vector2Int cell) const override { return _tree.Trace(cell); }
 
 private:
-    /// Where each queued cell waits, kept in the cell's node: the search has it at hand, and a restart forgets it.
+    /// Where each queued cell waits, kept in the cell's node: the search has it at hand, and a restart forgets it. A
+    /// node waits from the first way found to it until it is closed.
     class QueueIndices {
     public:
         explicit QueueIndices(Internal::SearchTree& tree) : _tree(&tree) {}
 
         bool contains(Engine::Vector2Int cell) const {
-            const Internal::SearchTree::Node* node = _tree->Find(cell);
-            return node && node->queueIndex >= 0;
+            const auto node = _tree->Find(cell);
+            return node && IsQueued(*_tree, *node);
         }
 
-        int& operator[](Engine::Vector2Int cell) { return (*_tree)[cell].queueIndex; }
+        int& operator[](Engine::Vector2Int cell) { return _tree->QueueIndex(_tree->Meet(cell)); }
 
-        void erase(Engine::Vector2Int cell) {
-            if (Internal::SearchTree::Node* node = _tree->Find(cell)) {
-                node->queueIndex = -1;
-            }
-        }
+        /// Only ever before the node is closed, which ends its wait.
+        void erase(Engine::Vector2Int) {}
 
         /// Only ever with the tree's restart, which has forgotten them already.
         void clear() {}
+
+        static bool IsQueued(const Internal::SearchTree& tree, Internal::SearchTree::Index node) {
+            return tree.CostOf(node) != Internal::PathStep().cost && !tree.Has(node, Internal::SearchTree::Closed);
+        }
 
     private:
         Internal::SearchTree* _tree;
@@ -63,11 +66,18 @@ private:
     template <class PathStrategy, class ScoreStrategy>
     void Search(const PathStrategy& pathStrategy, const ScoreStrategy& scoreStrategy,
                 std::optional<Engine::Vector2Int> sourceCell, int pending);
+    /// The step of a node about to be expanded, as far as the strategy needs it.
     template <class PathStrategy>
-    void Close(const PathStrategy& pathStrategy, Engine::Vector2Int cell, Internal::SearchTree::Node& node);
+    Internal::PathStep StepFor(const PathStrategy& pathStrategy, Internal::SearchTree::Index node) const;
+    template <class PathStrategy>
+    void Close(const PathStrategy& pathStrategy, Engine::Vector2Int cell, Internal::SearchTree::Index node);
     template <class PathStrategy, class ScoreStrategy>
     void Expand(const PathStrategy& pathStrategy, const ScoreStrategy& scoreStrategy, Engine::Vector2Int cell,
                 Internal::PathStep step);
+    template <class PathStrategy, class ScoreStrategy>
+    void Offer(const PathStrategy& pathStrategy, const ScoreStrategy& scoreStrategy, Engine::Vector2Int cell,
+               Internal::PathStep step, bool isSource, Engine::Vector2Int next, Internal::SearchTree::Index node,
+               float enteringCost);
 
     Engine::Vector2 Source() const override { return _tree.Source(); }
     std::span<const Engine::Vector2Int> Destinations() const override { return _destinations; }
@@ -78,7 +88,11 @@ private:
     Internal::PathStep GetOfferedStep(Engine::Vector2Int cell) const override;
 
     std::shared_ptr<const IMatrix> _matrix;
-    int _mask;  ///< A mover's mask, as bits.
+    const Matrix* _ownMatrix;  ///< `_matrix`, when it is this kit's own.
+    /// While a search runs over a matrix without links: the costs that its neighbours are read from.
+    const Matrix::CostGrid* _costGrid = nullptr;
+    Engine::Vector2Int _gridSize{0};  ///< Cells: the matrix's, while a search runs.
+    int _mask;                        ///< A mover's mask, as bits.
     std::unique_ptr<Internal::IPathStrategy> _pathStrategy;
     std::unique_ptr<Internal::IPathScoreStrategy> _scoreStrategy;
     std::vector<Engine::Vector2Int> _destinations;

@@ -253,6 +253,28 @@ TEST_F(PathFinderTest, LinksAreTakenOneWayOnlyEvenFromTheSourceCell) {
     }
 }
 
+TEST_F(PathFinderTest, ABestFirstFinderSeesEveryChangeToItsMatrixBetweenSearches) {
+    const auto matrix = DrawMatrix({"....",  //
+                                    "...."});
+    const auto aStar = GenericPathFinder::CreateAStar(matrix, 0);
+    const auto cost = [&] {
+        const PathTrace trace = FindSingle(*aStar, Vector2Int(0, 0), Vector2Int(3, 0));
+        return trace ? aStar->GetCost({3, 0}) : NoWay;
+    };
+    EXPECT_EQ(cost(), 3);
+
+    const int wall = matrix->AddBlock({1, 0}, Wall, 0);
+    EXPECT_EQ(cost(), 5);
+    matrix->AddBlock({1, 1}, 0, 2);
+    EXPECT_EQ(cost(), 7);
+    matrix->RemoveBlock(wall);
+    EXPECT_EQ(cost(), 3);
+    matrix->SetWidth(3);
+    EXPECT_EQ(cost(), NoWay);
+    matrix->SetWidth(4);
+    EXPECT_EQ(cost(), 3);
+}
+
 TEST_F(PathFinderTest, AllPairsKeepsItsFirstTableAndHasNoTraces) {
     const auto matrix = DrawMatrix({"...#"});
     matrix->Link({0, 0}, {9, 9});

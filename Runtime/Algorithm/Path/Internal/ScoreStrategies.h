@@ -24,6 +24,9 @@ public:
     }
 
     float CalculateScore(Engine::Vector2Int cell) const override {
+        if (_destinations.size() == 1) {
+            return PointUtils::ManhattanDistance(cell, _destinations[0]);  // The mean below, to the last bit.
+        }
         float sum = 0;
         for (const Engine::Vector2Int destination : _destinations) {
             sum += PointUtils::ManhattanDistance(cell, destination);
