@@ -113,6 +113,7 @@ TextureRegion TextureCache::ForSprite(const Sprite& sprite, float scale) {
 template <class Start>
 TextureCache::Entry* TextureCache::Ready(Key key, Start start) {
     auto pending = _pending.find(key);
+    const bool onItsWay = pending != _pending.end() && !pending->second.ahead;
     if (pending == _pending.end()) {
         pending = _pending.emplace(key, start()).first;
         pending->second.ahead = _preparingAhead;
@@ -122,6 +123,11 @@ TextureCache::Entry* TextureCache::Ready(Key key, Start start) {
         return nullptr;
     }
     pending->second.ahead = false;
+    if (onItsWay && !_hurried) {
+        // A frame that waits for its pictures would be gathered again for one that is late. One asked for earlier is
+        // being rasterised already, so waiting for it here loses nothing.
+        pending->second.picture.wait();
+    }
     if (pending->second.picture.wait_for(std::chrono::seconds(0)) != std::future_status::ready || !MayStore()) {
         ++_late;
         return nullptr;
@@ -225,8 +231,6 @@ void TextureCache::BeginFrame() {
 void TextureCache::EndFrame() {
     if (_hurried) {
         TakeAhead();
-    } else {
-        MakeRoomAhead();
     }
     std::erase_if(_pending, [this](const auto& item) {
         return item.second.wantedFrame < _frame - (item.second.ahead ? 10 : 1) * PendingFrames;
@@ -367,8 +371,7 @@ std::pair<TextureCache::Page*, Vector2Int> TextureCache::FindRoom(Vector2Int siz
     return {&added, added.Allocate(size).value()};
 }
 
-/// Growing a page takes a while, so a frame that may take long, such as a scene's first, grows one that is over half
-/// full rather than leave it to a frame of play.
+/// Growing a page takes a while: done ahead, it is not left to a frame of play.
 void TextureCache::MakeRoomAhead() {
     for (Page& page : _pages) {
         const int side = page.texture->Size().x;

@@ -27,10 +27,12 @@ public:
     /// Opens the window unless it is open. Throws when there is no OpenGL ES 3.
     void Show();
 
-    /// Shows the window, then steps and draws the application at its target frame rate until the window is closed.
+    /// Shows the window with the frame that the application is at, then steps and draws the application at its target
+    /// frame rate until the window is closed.
     void Run();
 
-    /// Puts what has been drawn on the screen, for a program that runs its own frames.
+    /// Puts what has been drawn on the screen, for a program that runs its own frames. It may then call
+    /// `Graphics::Presented`.
     void Present();
 
 private:
