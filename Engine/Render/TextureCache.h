@@ -138,12 +138,13 @@ private:
     bool _preparing = false;
     bool _hurried = false;
     bool _preparingAhead = false;
-    double _storeSeconds = 0;  ///< Seconds spent this frame taking finished pictures in, while hurried.
-    float _screenScale = 1;    ///< Screen pixels for each pixel of the design screen.
-    std::int64_t _frame = 0;   ///< A count of the frames begun.
-    double _time = 0;          ///< Unscaled seconds since the start, at the frame's beginning.
-    int _rasterized = 0;       ///< A count for this frame.
-    int _late = 0;             ///< A count for this frame: pictures wanted that were not ready.
+    double _storeSeconds = 0;        ///< Seconds spent this frame taking finished pictures in, while hurried.
+    float _screenScale = 1;          ///< Screen pixels for each pixel of the design screen.
+    std::int64_t _frame = 0;         ///< A count of the frames begun.
+    double _time = 0;                ///< Unscaled seconds since the start, at the frame's beginning.
+    int _rasterized = 0;             ///< A count for this frame.
+    int _late = 0;                   ///< A count for this frame: pictures wanted that were not ready.
+    std::int64_t _preparedArea = 0;  ///< Pixels: prepared pictures bound for an atlas, since a page was last added.
 };
 
 }  // namespace Engine
