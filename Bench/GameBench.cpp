@@ -140,7 +140,7 @@ void FirstFrame(benchmark::State& state) {
         try {
             window.emplace("Plumwick", WindowSize);
             Scene::Load("SplashScene");
-            application->Step();
+            application->Step(0);
             Graphics::Prepare();
             window->Show();
             Graphics::DrawFrame();
