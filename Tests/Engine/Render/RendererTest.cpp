@@ -219,7 +219,8 @@ TEST_F(RendererTest, AScenesPreparedPicturesGetAFirstPageThatHoldsThemAndOneDraw
     for (int index = 0; index < 8; ++index) {
         WritePicture(fmt::format("{}.svg", index),
                      fmt::format(R"(<rect width="320" height="320" fill="#{:02x}ff00"/>)", index * 20));
-        centres.emplace_back(index % 2 * 3.3f - 1.65f, index / 2 * 4.3f - 6.45f);
+        const int row = index / 2;
+        centres.emplace_back(static_cast<float>(index % 2) * 3.3f - 1.65f, static_cast<float>(row) * 4.3f - 6.45f);
         Spawn(fmt::format(R"({{"position": [{}, {}, 0], "scale": 1.4, "SpriteRenderer": {{"sprite": "{}.svg"}}}})",
                           centres.back().x, centres.back().y, index));
     }
