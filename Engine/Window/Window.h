@@ -18,7 +18,8 @@ class Window {
 public:
     /// Without a size, it takes the design screen's shape and fits the desktop. The screen has that size at once, but
     /// the window opens only when it is shown or something is drawn: the application can get its first frame ready
-    /// meanwhile. Throws when there is no display.
+    /// meanwhile, while another thread makes the window and loads the graphics driver. Throws when there is no
+    /// display.
     Window(const std::string& title, std::optional<Vector2Int> size);
     Window(const Window&) = delete;
     /// Closes the sound too.
