@@ -13,7 +13,7 @@ public:
         RegisterGameTypes();
     }
 
-    void Step() { _application.Step(Frame); }
+    void Step(float seconds = Frame) { _application.Step(seconds); }
 
     /// Adds a file to the resources, in front of the game's own.
     void WriteResource(const std::filesystem::path& path, std::string_view text) { _folder.Write(path, text); }

@@ -111,7 +111,8 @@ private:
     std::map<std::string, std::pair<double, std::string>> _worst;
 };
 
-/// What any program pays for a window with one frame in it.
+/// What any program pays for a window with one frame on it. Both this and `FirstFrame` end once the frame has been
+/// put on the screen and drawn.
 void EmptyWindow(benchmark::State& state) {
     for ([[maybe_unused]] auto run : state) {
         SDL_Init(SDL_INIT_VIDEO);
@@ -122,27 +123,32 @@ void EmptyWindow(benchmark::State& state) {
             return state.SkipWithError(SDL_GetError());
         }
         glClear(GL_COLOR_BUFFER_BIT);
+        SDL_GL_SwapWindow(window);
         glFinish();
     }
     state.counters["peak_MB"] = PeakMegabytes();
     SDL_Quit();
 }
 
-/// The game's own start, as its program makes it.
+/// The game's own start, as its program makes it, to its first frame on the screen (as `Window::Run` begins). What the
+/// game does after that is not counted, nor closing the window.
 void FirstFrame(benchmark::State& state) {
     std::optional<BenchApplication> application;
+    std::optional<Window> window;
     for ([[maybe_unused]] auto run : state) {
         application.emplace();
         try {
-            Window window("Plumwick", WindowSize);
+            window.emplace("Plumwick", WindowSize);
             Scene::Load("SplashScene");
-            application->Step();
+            application->Step(0);
             Graphics::Prepare();
-            window.Show();
+            window->Show();
+            Graphics::DrawFrame();
+            window->Present();
         } catch (const std::exception& error) {
             return state.SkipWithError(error.what());
         }
-        Draw();
+        Graphics::Finish();
     }
 }
 

@@ -115,7 +115,9 @@ void Application::Step(float seconds) {
     world.DestroyPending();
     RunPhase(FramePhase::EndOfFrame);
     Tasks::EndFrame();
-    if (Time::UnscaledNow() >= _nextSaveTime) {
+    // A step of no time, such as the one that makes the first frame ready to show, leaves its changes to the next
+    // step's commit: that frame is not held up by the disk, and the file still only ever holds whole frames.
+    if (seconds > 0 && Time::UnscaledNow() >= _nextSaveTime) {
         Save();
     }
 }

@@ -36,7 +36,8 @@ public:
 
     static Application& Current();
 
-    /// Runs one frame that lasts `seconds`. It does not draw.
+    /// Runs one frame that lasts `seconds`, and commits the settings that changed, unless it lasts no time. It does not
+    /// draw.
     void Step(float seconds);
 
     /// The app goes to the background, or comes back.

@@ -25,6 +25,7 @@ bool MayOverlap(const SpriteMask& mask, const Renderer& renderer) {
 }  // namespace
 
 Graphics::FrameStats Device::DrawFrame(bool complete) {
+    Presented();  // If the last frame was not shown, what was to wait for it is done now.
     const std::uint64_t scene = Shared<World>().ScenesLoaded();
     const bool newScene = std::exchange(_sceneDrawn, scene) != scene;
     complete = complete || _waitForPictures || newScene;
@@ -44,6 +45,13 @@ Graphics::FrameStats Device::DrawFrame(bool complete) {
         PrepareAhead(size);
     }
     _textures.EndFrame();  // It may take pictures prepared ahead.
+    if (complete) {
+        // A frame on the screen is shown first: a scene's first frame, above all the game's, is not held up by it.
+        _roomAheadDue = true;
+        if (!Context().ShownWindow()) {
+            Presented();
+        }
+    }
     return {_batcher.DrawCalls(), _batcher.Quads(), _textures.RasterizedThisFrame(), late, _textures.Bytes()};
 }
 
@@ -83,6 +91,7 @@ Texture2D Device::Render(const Camera& camera, Vector2Int size) {
     Complete(target.Framebuffer(), size, camera.BackgroundColor(), [&] { DrawWorld(camera, size); });
     Texture2D picture = ReadBack();
     _textures.EndFrame();
+    _textures.MakeRoomAhead();
     return picture;
 }
 
@@ -92,6 +101,12 @@ void Device::Complete(unsigned framebuffer, Vector2Int size, Color background, G
         _textures.WaitForLate();
         _batcher.Begin(framebuffer, size, background);
         gather();
+    }
+}
+
+void Device::Presented() {
+    if (std::exchange(_roomAheadDue, false)) {
+        _textures.MakeRoomAhead();
     }
 }
 

@@ -27,6 +27,9 @@ public:
 
     void SetWaitForPictures(bool wait) { _waitForPictures = wait; }
 
+    /// The frame drawn is on the screen: what could wait for that is done.
+    void Presented();
+
 private:
     GlContext& Context();
     unsigned ScreenFramebuffer(Vector2Int size);
@@ -47,6 +50,7 @@ private:
     std::optional<RenderTarget> _offscreen;
     std::vector<const SpriteMask*> _stencilMasks;  ///< What the stencil now holds.
     bool _waitForPictures = true;
+    bool _roomAheadDue = false;  ///< The texture cache is to grow its pages ahead once the frame is shown.
     std::uint64_t _sceneDrawn = ~std::uint64_t{0};  ///< The scene of the last frame, by its count of scenes loaded.
 };
 

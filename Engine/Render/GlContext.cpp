@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <stdexcept>
+#include <utility>
 
 namespace Engine {
 namespace {
@@ -18,6 +19,9 @@ void StartVideo() {
 }  // namespace
 
 GlContext::~GlContext() {
+    if (_opening) {
+        _opening->wait();
+    }
     if (_context) {
         SDL_GL_DeleteContext(_context);
     }
@@ -33,21 +37,30 @@ void GlContext::ConnectToDisplay() {
 }
 
 void GlContext::PlanWindow(const std::string& title, Vector2Int size) {
-    if (_context) {
-        throw std::logic_error("A window must be planned before anything is drawn");
+    if (_context || _opening) {
+        throw std::logic_error("A window must be planned before anything is drawn, and only once");
     }
     ConnectToDisplay();
-    _plannedWindow.emplace(title, size);
+    // Making the window loads the driver, which takes as long as starting the rest of the game. The context is let go
+    // of at once, for the thread that draws to take.
+    _opening = std::async(std::launch::async, [this, title, size] {
+        Open(title, size, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
+        SDL_GL_MakeCurrent(_window, nullptr);
+    });
 }
 
 void GlContext::EnsureOpen() {
-    if (_context) {
+    if (_opening) {
+        std::future<void> opening = std::move(*std::exchange(_opening, std::nullopt));
+        opening.get();
+        if (SDL_GL_MakeCurrent(_window, _context) != 0) {
+            throw std::runtime_error(fmt::format("OpenGL ES 3 is not available ({})", SDL_GetError()));
+        }
+        SDL_ShowWindow(_window);
+        _shown = true;
         return;
     }
-    if (_plannedWindow) {
-        const auto [title, size] = *std::exchange(_plannedWindow, std::nullopt);
-        Open(title, size, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-        _shown = true;
+    if (_context) {
         return;
     }
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <optional>
 #include <string>
 #include <utility>
@@ -15,15 +16,17 @@ class GlContext {
 public:
     GlContext() = default;
     GlContext(const GlContext&) = delete;
+    /// Waits for a window that is still being made.
     ~GlContext();
 
     /// Connects to the display, so that it can be asked about before a window is opened.
     static void ConnectToDisplay();
-    /// Connects, and has the context made with a window of that size when it is first needed, so that work that needs
-    /// no graphics can be done first.
+    /// Connects, and starts making a hidden window of that size with its context on another thread, so that work that
+    /// needs no graphics is done meanwhile. Nothing else may use the display until the context is open.
     void PlanWindow(const std::string& title, Vector2Int size);
 
-    /// Unless a context is open, opens the planned window or, without one, makes a context that needs no display.
+    /// Unless a context is open, opens the planned window, waiting for it to be made, or, without one, makes a
+    /// context that needs no display. The context is then the calling thread's.
     void EnsureOpen();
 
     /// Null when drawing goes off the screen.
@@ -32,7 +35,7 @@ public:
 private:
     void Open(const std::string& title, Vector2Int size, std::uint32_t flags);
 
-    std::optional<std::pair<std::string, Vector2Int>> _plannedWindow;  ///< Its title and size.
+    std::optional<std::future<void>> _opening;  ///< The planned window, being made.
     bool _shown = false;
     SDL_Window* _window = nullptr;
     void* _context = nullptr;

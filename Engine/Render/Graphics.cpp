@@ -15,6 +15,10 @@ void SetWaitForPictures(bool wait) {
     Shared<Device>().SetWaitForPictures(wait);
 }
 
+void Presented() {
+    Shared<Device>().Presented();
+}
+
 void Prepare() {
     Shared<Device>().Prepare();
 }

@@ -23,6 +23,10 @@ FrameStats DrawFrame();
 /// way.
 void SetWaitForPictures(bool wait);
 
+/// Tells that the frame drawn is on the screen. Work that can wait for that, which would hold the frame up, is done now
+/// or at the start of the next frame.
+void Presented();
+
 /// Starts rasterising, on other threads, the pictures that the next frame will show. It needs no OpenGL ES, so it can
 /// run before a window opens, and the work goes on while it does.
 void Prepare();

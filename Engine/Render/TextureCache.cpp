@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <chrono>
+#include <cmath>
 
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Time.h"
@@ -28,6 +29,11 @@ constexpr int LargestGlyph = 400;
 /// A page that is not drawn from goes after this long, or at once while the cache is over its budget.
 constexpr double IdleSeconds = 3;
 constexpr std::size_t BudgetBytes = 28 << 20;
+
+/// Whether a picture of that size shares an atlas page, rather than have a texture of its own.
+bool FitsAtlas(Vector2Int size) {
+    return size.x * size.y <= LargestInAtlas && std::max(size.x, size.y) <= PageSide / 2;
+}
 
 /// The power of two at which to rasterise a sprite that is shown at `zoom` times its designed size.
 float StepFor(float zoom) {
@@ -102,7 +108,11 @@ TextureRegion TextureCache::ForSprite(const Sprite& sprite, float scale) {
         return _preparing ? TextureRegion() : Use(*entry);
     }
     Entry* entry = Ready(key, [&] {
-        return Pending{_queue.Add(Premultiplying(sprite.RasterizeJob(sprite.SizeAt(rasterScale))), _preparingAhead)};
+        const Vector2Int size = sprite.SizeAt(rasterScale);
+        if (_preparing && !_preparingAhead && FitsAtlas(size)) {
+            _preparedArea += static_cast<std::int64_t>(size.x + 2) * (size.y + 2);
+        }
+        return Pending{_queue.Add(Premultiplying(sprite.RasterizeJob(size)), _preparingAhead)};
     });
     if (_preparing) {
         return {};
@@ -113,6 +123,7 @@ TextureRegion TextureCache::ForSprite(const Sprite& sprite, float scale) {
 template <class Start>
 TextureCache::Entry* TextureCache::Ready(Key key, Start start) {
     auto pending = _pending.find(key);
+    const bool onItsWay = pending != _pending.end() && !pending->second.ahead;
     if (pending == _pending.end()) {
         pending = _pending.emplace(key, start()).first;
         pending->second.ahead = _preparingAhead;
@@ -122,6 +133,11 @@ TextureCache::Entry* TextureCache::Ready(Key key, Start start) {
         return nullptr;
     }
     pending->second.ahead = false;
+    if (onItsWay && !_hurried) {
+        // A frame that waits for its pictures would be gathered again for one that is late. One asked for earlier is
+        // being rasterised already, so waiting for it here loses nothing.
+        pending->second.picture.wait();
+    }
     if (pending->second.picture.wait_for(std::chrono::seconds(0)) != std::future_status::ready || !MayStore()) {
         ++_late;
         return nullptr;
@@ -225,8 +241,6 @@ void TextureCache::BeginFrame() {
 void TextureCache::EndFrame() {
     if (_hurried) {
         TakeAhead();
-    } else {
-        MakeRoomAhead();
     }
     std::erase_if(_pending, [this](const auto& item) {
         return item.second.wantedFrame < _frame - (item.second.ahead ? 10 : 1) * PendingFrames;
@@ -303,7 +317,7 @@ bool TextureCache::MayStore() const {
 
 TextureCache::Entry& TextureCache::Store(Key key, Texture2D picture, bool premultiplied) {
     const Vector2Int size = picture.Size();
-    if (size.x * size.y > LargestInAtlas || std::max(size.x, size.y) > PageSide / 2) {
+    if (!FitsAtlas(size)) {
         return StoreAlone(key, std::move(picture), premultiplied);
     }
     const auto [page, corner] = FindRoom(size + 2);
@@ -360,15 +374,21 @@ std::pair<TextureCache::Page*, Vector2Int> TextureCache::FindRoom(Vector2Int siz
             }
         }
     }
+    // Sized for the prepared pictures still to come, such as the first scene's: growing a page in the frame that fills
+    // it costs a copy of it.
+    constexpr double ShelfWaste = 1.25;
+    const auto wanted = static_cast<unsigned>(std::ceil(std::sqrt(static_cast<double>(_preparedArea) * ShelfWaste)));
     const int side =
-        std::max(FirstPageSide, static_cast<int>(std::bit_ceil(static_cast<unsigned>(std::max(size.x, size.y)))));
+        std::clamp(static_cast<int>(std::bit_ceil(
+                       std::max({static_cast<unsigned>(std::max(size.x, size.y)), wanted, unsigned{FirstPageSide}}))),
+                   FirstPageSide, PageSide);
+    _preparedArea = 0;
     Page& added = _pages.emplace_back(Vector2Int(side), true);
     added.firstFrame = _frame;
     return {&added, added.Allocate(size).value()};
 }
 
-/// Growing a page takes a while, so a frame that may take long, such as a scene's first, grows one that is over half
-/// full rather than leave it to a frame of play.
+/// Growing a page takes a while: done ahead, it is not left to a frame of play.
 void TextureCache::MakeRoomAhead() {
     for (Page& page : _pages) {
         const int side = page.texture->Size().x;

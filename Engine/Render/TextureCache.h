@@ -42,6 +42,9 @@ public:
     void BeginFrame();
     /// Frees what has not been drawn for a while.
     void EndFrame();
+    /// Grows, before it is needed, an atlas page that is over half full. It takes a while, so it is for the end of a
+    /// frame that may take long, such as a scene's first, or for after that frame is on the screen.
+    void MakeRoomAhead();
 
     /// While preparing, a sprite that is not at hand starts rasterising on another thread, for the next frame to take,
     /// and every region is empty: nothing may be drawn, and nothing needs the graphics side.
@@ -124,7 +127,6 @@ private:
     Entry& StoreAlone(Key key, Texture2D picture, bool premultiplied = false);
     std::pair<Page*, Vector2Int> FindRoom(Vector2Int size);
     void Grow(Page& page);
-    void MakeRoomAhead();
     float ShareInUse(const Page& page) const;
     void Forget(const Page& page);
 
@@ -136,12 +138,13 @@ private:
     bool _preparing = false;
     bool _hurried = false;
     bool _preparingAhead = false;
-    double _storeSeconds = 0;  ///< Seconds spent this frame taking finished pictures in, while hurried.
-    float _screenScale = 1;    ///< Screen pixels for each pixel of the design screen.
-    std::int64_t _frame = 0;   ///< A count of the frames begun.
-    double _time = 0;          ///< Unscaled seconds since the start, at the frame's beginning.
-    int _rasterized = 0;       ///< A count for this frame.
-    int _late = 0;             ///< A count for this frame: pictures wanted that were not ready.
+    double _storeSeconds = 0;        ///< Seconds spent this frame taking finished pictures in, while hurried.
+    float _screenScale = 1;          ///< Screen pixels for each pixel of the design screen.
+    std::int64_t _frame = 0;         ///< A count of the frames begun.
+    double _time = 0;                ///< Unscaled seconds since the start, at the frame's beginning.
+    int _rasterized = 0;             ///< A count for this frame.
+    int _late = 0;                   ///< A count for this frame: pictures wanted that were not ready.
+    std::int64_t _preparedArea = 0;  ///< Pixels: prepared pictures bound for an atlas, since a page was last added.
 };
 
 }  // namespace Engine

@@ -73,6 +73,10 @@ void Window::Show() {
 void Window::Run() {
     Show();
     Graphics::SetWaitForPictures(false);
+    // The frame that the application has stepped to is shown as it is: stepping it again first would only delay it.
+    Graphics::DrawFrame();
+    Present();
+    Graphics::Presented();
     Application& application = Application::Current();
     Clock::time_point lastFrame = _frameDue = Clock::now();
     while (!_closed) {
@@ -90,6 +94,7 @@ void Window::Run() {
             application.Step(std::chrono::duration<float>(now - std::exchange(lastFrame, now)).count());
             Graphics::DrawFrame();
             Present();
+            Graphics::Presented();
         }
         SleepUntilNextFrame();
     }

@@ -18,7 +18,8 @@ class Window {
 public:
     /// Without a size, it takes the design screen's shape and fits the desktop. The screen has that size at once, but
     /// the window opens only when it is shown or something is drawn: the application can get its first frame ready
-    /// meanwhile. Throws when there is no display.
+    /// meanwhile, while another thread makes the window and loads the graphics driver. Throws when there is no
+    /// display.
     Window(const std::string& title, std::optional<Vector2Int> size);
     Window(const Window&) = delete;
     /// Closes the sound too.
@@ -27,10 +28,12 @@ public:
     /// Opens the window unless it is open. Throws when there is no OpenGL ES 3.
     void Show();
 
-    /// Shows the window, then steps and draws the application at its target frame rate until the window is closed.
+    /// Shows the window with the frame that the application is at, then steps and draws the application at its target
+    /// frame rate until the window is closed.
     void Run();
 
-    /// Puts what has been drawn on the screen, for a program that runs its own frames.
+    /// Puts what has been drawn on the screen, for a program that runs its own frames. It may then call
+    /// `Graphics::Presented`.
     void Present();
 
 private:

@@ -21,6 +21,14 @@ TEST_F(SettingsStoreTest, AFramesChangesAreOnDiskAtItsEnd) {
     EXPECT_EQ(onDisk.GetString("launches", "other kind"), "other kind");
 }
 
+TEST_F(SettingsStoreTest, AStepOfNoTimeLeavesItsChangesToTheNextStepsCommit) {
+    SettingsStore::Current().SetInt("launches", 3);
+    Application::Current().Step(0);
+    EXPECT_EQ(SettingsStore(DataPath() / "settings.db").GetInt("launches", -1), -1);
+    Step();
+    EXPECT_EQ(SettingsStore(DataPath() / "settings.db").GetInt("launches", -1), 3);
+}
+
 TEST_F(SettingsStoreTest, AnUnreadableDatabaseIsKeptAsideAndTheGameStartsFresh) {
     const std::string garbage(5000, 'x');
     Quit();

@@ -214,6 +214,26 @@ TEST_F(RendererTest, APageThatGrowsKeepsShowingWhatItHeld) {
     EXPECT_GT(Graphics::DrawFrame().textureBytes, FirstPageBytes);  // It grew from its first size.
 }
 
+TEST_F(RendererTest, AScenesPreparedPicturesGetAFirstPageThatHoldsThemAndOneDrawCall) {
+    std::vector<Vector2> centres;
+    for (int index = 0; index < 8; ++index) {
+        WritePicture(fmt::format("{}.svg", index),
+                     fmt::format(R"(<rect width="320" height="320" fill="#{:02x}ff00"/>)", index * 20));
+        const int row = index / 2;
+        centres.emplace_back(static_cast<float>(index % 2) * 3.3f - 1.65f, static_cast<float>(row) * 4.3f - 6.45f);
+        Spawn(fmt::format(R"({{"position": [{}, {}, 0], "scale": 1.4, "SpriteRenderer": {{"sprite": "{}.svg"}}}})",
+                          centres.back().x, centres.back().y, index));
+    }
+    Graphics::Prepare();
+    const auto stats = Graphics::DrawFrame();
+    EXPECT_EQ(stats.rasterized, 8);
+    EXPECT_EQ(stats.drawCalls, 1);  // A page that grew in the frame would have split it.
+    const auto shown = Shown(centres);
+    for (int index = 0; index < 8; ++index) {
+        EXPECT_EQ(shown.at(index), (Pixel{static_cast<std::uint8_t>(index * 20), 255, 0, 255})) << index;
+    }
+}
+
 TEST_F(RendererTest, InPlayAPictureNotReadyYetIsShownAtTheSizeAtHand) {
     Graphics::SetWaitForPictures(false);
     SceneObject& square = Square("#ffffff");
