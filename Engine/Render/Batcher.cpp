@@ -13,12 +13,23 @@ constexpr std::size_t MostQuads = 16384;  // As many as 16-bit indices reach.
 constexpr int LastStencilValue = 255;
 constexpr Pixel White{255, 255, 255, 255};
 
+/// Every quad lies flat on the target (w is 1), so a coordinate needs no perspective division at each pixel. Where the
+/// driver lets it be said, saying so spares a software rasteriser that work.
+constexpr const char* Interpolation = R"(
+#ifdef GL_NV_shader_noperspective_interpolation
+#extension GL_NV_shader_noperspective_interpolation : require
+#define FLAT_ON_TARGET noperspective
+#else
+#define FLAT_ON_TARGET
+#endif
+)";
+
 constexpr const char* VertexShader = R"(
 layout(location = 0) in vec2 position;
 layout(location = 1) in vec2 uv;
 layout(location = 2) in vec4 color;
 uniform vec2 pixelSize;
-out vec2 pictureUv;
+FLAT_ON_TARGET out vec2 pictureUv;
 #ifdef TINTED
 flat out vec4 tint;
 #endif
@@ -36,7 +47,7 @@ precision highp float;
 uniform highp sampler2D picture;
 uniform highp sampler2D coverage;
 uniform vec4 coverageRect;
-in vec2 pictureUv;
+FLAT_ON_TARGET in vec2 pictureUv;
 #ifdef TINTED
 flat in vec4 tint;
 #endif
@@ -62,7 +73,7 @@ GLuint Link(const std::string& switches) {
     const GLuint program = glCreateProgram();
     for (const auto& [kind, body] : {std::pair{GL_VERTEX_SHADER, VertexShader}, {GL_FRAGMENT_SHADER, FragmentShader}}) {
         const GLuint shader = glCreateShader(kind);
-        const std::array sources{"#version 300 es\n", switches.c_str(), body};
+        const std::array sources{"#version 300 es\n", Interpolation, switches.c_str(), body};
         glShaderSource(shader, sources.size(), sources.data(), nullptr);
         glCompileShader(shader);
         glAttachShader(program, shader);

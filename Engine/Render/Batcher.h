@@ -15,6 +15,8 @@ namespace Engine {
 struct TextureRegion {
     unsigned texture = 0;     ///< A GL texture name; 0 is none.
     Rect uv{{0, 0}, {1, 1}};  ///< A share of the texture's size on each axis, 0 to 1 from its bottom left.
+    /// A share of the region on each axis, 0 to 1 from its bottom left, outside which drawing it changes no pixel.
+    Rect content{{0, 0}, {1, 1}};
 
     bool operator==(const TextureRegion&) const = default;
 };

@@ -74,8 +74,14 @@ void Painter::PopClip() {
 
 void Painter::DrawSprite(const Sprite* sprite, Rect rect, Color color, Rect part) {
     part = Filled(part);
-    if (!IsEmpty(part) && IsVisible(rect, color)) {
-        AddRect(RegionFor(sprite, rect), {PointIn(rect, part.min), PointIn(rect, part.max)}, part, color);
+    if (IsEmpty(part) || !IsVisible(rect, color)) {
+        return;
+    }
+    // The clear margins of a picture change no pixel, and would cost as much to fill as the rest.
+    const TextureRegion region = RegionFor(sprite, rect);
+    part = Geometry::Intersection(part, region.content);
+    if (!IsEmpty(part)) {
+        AddRect(region, {PointIn(rect, part.min), PointIn(rect, part.max)}, part, color);
     }
 }
 

@@ -67,6 +67,34 @@ Texture2D Premultiplied(Texture2D picture) {
     return picture;
 }
 
+/// The share of the picture outside which every pixel is clear, or drawn as clear, with room for filtering: no point
+/// sampled outside it reaches a pixel that is not. Empty when the whole picture is clear.
+Rect ContentOf(const Texture2D& picture, bool premultiplied) {
+    const Rect whole{{0, 0}, {1, 1}};
+    if (!picture.MipMaps().empty()) {
+        return whole;  // A smaller level spreads beyond the largest one's margins.
+    }
+    Vector2Int min = picture.Size();
+    Vector2Int max{0};
+    const auto pixels = picture.Pixels();
+    for (int y = 0; y < picture.Height(); ++y) {
+        const auto row = pixels.subspan(static_cast<std::size_t>(y) * picture.Width(), picture.Width());
+        const auto shows = [&](const Pixel& pixel) { return premultiplied ? pixel != Pixel() : pixel.a != 0; };
+        const auto first = std::ranges::find_if(row, shows);
+        if (first != row.end()) {
+            const auto last = std::ranges::find_if(row.rbegin(), row.rend(), shows);
+            min = glm::min(min, Vector2Int(first - row.begin(), y));
+            max = glm::max(max, Vector2Int(row.rend() - last, y + 1));
+        }
+    }
+    if (min.x >= max.x) {
+        return {};
+    }
+    // A filtered sample takes the texels within one of its point; one more is for rounding.
+    const Vector2 size(picture.Size());
+    return {glm::max(Vector2(min - 1), Vector2(0)) / size, glm::min(Vector2(max + 1), size) / size};
+}
+
 std::function<Texture2D()> Premultiplying(std::function<Texture2D()> job) {
     return [job = std::move(job)] { return Premultiplied(job()); };
 }
@@ -99,7 +127,11 @@ TextureRegion TextureCache::ForSprite(const Sprite& sprite, float scale) {
         }
         const Key key{sprite.Id(), 0};
         Entry* entry = Find(key);
-        return Use(entry ? *entry : StoreAlone(key, *texture));
+        if (!entry) {
+            entry = &StoreAlone(key, *texture);
+            entry->content = ContentOf(*texture, false);
+        }
+        return Use(*entry);
     }
     const float largest = LargestRaster / std::max(sprite.PixelSize().x, sprite.PixelSize().y);
     const float rasterScale = std::min(_screenScale * StepFor(scale / _screenScale), largest);
@@ -272,7 +304,7 @@ TextureRegion TextureCache::Use(Entry& entry) const {
     entry.lastFrame = entry.page->lastFrame = _frame;
     entry.page->lastTime = _time;
     const Vector2 size(entry.page->texture->Size());
-    return {entry.page->texture->Name(), {entry.pixels.min / size, entry.pixels.max / size}};
+    return {entry.page->texture->Name(), {entry.pixels.min / size, entry.pixels.max / size}, entry.content};
 }
 
 /// The size of the picture nearest to the one wanted, if there is one.
@@ -320,11 +352,14 @@ TextureCache::Entry& TextureCache::Store(Key key, Texture2D picture, bool premul
     if (!FitsAtlas(size)) {
         return StoreAlone(key, std::move(picture), premultiplied);
     }
+    const Rect content = ContentOf(picture, premultiplied);
     const auto [page, corner] = FindRoom(size + 2);
     page->texture->Write(Extruded(picture), corner, 0, premultiplied);
     ++_rasterized;
     const Vector2 min = corner + 1;
-    return _entries[key] = {page, {min, min + Vector2(size)}};
+    Entry& entry = _entries[key] = {page, {min, min + Vector2(size)}};
+    entry.content = content;
+    return entry;
 }
 
 TextureCache::Entry& TextureCache::StoreAlone(Key key, Texture2D picture, bool premultiplied) {

@@ -102,6 +102,8 @@ private:
         Rect pixels;                 ///< Pixels of the page that it covers.
         Rect box;                    ///< A glyph's, in ems from the pen.
         std::int64_t lastFrame = 0;  ///< The frame in which it was last drawn.
+        /// The share of the picture outside which it is clear, as in `TextureRegion`.
+        Rect content{{0, 0}, {1, 1}};
     };
 
     /// A picture that is rasterising, and when a frame last wanted it.

@@ -147,6 +147,46 @@ TEST_F(RendererTest, ClipsNest) {
                 ElementsAre(Red, Black, Black, Green, Black, Blue));
 }
 
+TEST_F(RendererTest, ThePictureIsDrawnWithoutItsClearMarginsAsIfWithThem) {
+    // A red block with a soft edge in clear margins; its twin has one dot in a corner, black and all but clear, which
+    // leaves it no margin to skip and changes no pixel on black.
+    Texture2D picture({16, 16});
+    for (int y = 6; y < 10; ++y) {
+        for (int x = 5; x < 9; ++x) {
+            picture.SetPixel(x, y, Red);
+        }
+        picture.SetPixel(9, y, {255, 0, 0, 96});
+    }
+    Texture2D dotted = picture;
+    dotted.SetPixel(0, 15, {0, 0, 0, 1});
+    const auto clear = std::make_shared<Sprite>(picture, Vector2(0.5f), 2.0f);
+    const auto whole = std::make_shared<Sprite>(dotted, Vector2(0.5f), 2.0f);
+
+    const Rect rect = clear->LocalRect();
+    for (const Rect shown : {rect, Rect{{rect.max.x, rect.min.y}, {rect.min.x, rect.max.y}}}) {
+        const Sprite* sprite = nullptr;
+        Sketch& sketch = AddSketch([&](Painter& painter) { painter.DrawSprite(sprite, shown, {1, 1, 1}); });
+        sketch.Owner().SetLocalRotation(glm::angleAxis(0.5f, Vector3(0, 0, 1)));
+        sprite = clear.get();
+        const Texture2D withoutMargins = Graphics::Screenshot();
+        sprite = whole.get();
+        const Texture2D withMargins = Graphics::Screenshot();
+        sketch.Owner().Destroy();
+        Step();
+
+        int red = 0;
+        for (int y = 0; y < withMargins.Height(); ++y) {
+            for (int x = 0; x < withMargins.Width(); ++x) {
+                const Pixel skipped = withoutMargins.GetPixel(x, y);
+                const Pixel drawn = withMargins.GetPixel(x, y);
+                ASSERT_LE(std::abs(skipped.r - drawn.r), 1) << x << ", " << y;
+                red += drawn.r > 0 ? 1 : 0;
+            }
+        }
+        EXPECT_GT(red, 1000);
+    }
+}
+
 TEST_F(RendererTest, AnOverlayAndWhatIsBelowItAreDrawnLastInScreenPixels) {
     Sketch& overlay = AddSketch([](Painter& painter) { painter.DrawSprite(nullptr, {{0, 0}, {270, 240}}, {0, 1, 0}); });
     overlay.overlay = true;
