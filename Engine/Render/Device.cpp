@@ -1,5 +1,6 @@
 #include "Engine/Render/Device.h"
 
+#include "Engine/Content/Resources.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Screen.h"
 #include "Engine/Render/Camera.h"
@@ -33,13 +34,16 @@ Graphics::FrameStats Device::DrawFrame(bool complete) {
     const Color background = main ? main->BackgroundColor().WithAlpha(1) : Color{0, 0, 0, 1};
     const unsigned framebuffer = ScreenFramebuffer(size);
     Begin(framebuffer, size, background);
+    if (newScene) {
+        _textures.BeginScene();
+    }
     _textures.SetHurried(!complete);
     Gather(size);
     if (complete) {
         Complete(framebuffer, size, background, [&] { Gather(size); });
     }
     _batcher.Flush();
-    const int late = _textures.LateThisFrame();
+    const int late = _textures.SeenLateThisFrame();
     if (newScene && !_waitForPictures) {
         PrepareAhead(size);
     }
@@ -47,17 +51,23 @@ Graphics::FrameStats Device::DrawFrame(bool complete) {
     return {_batcher.DrawCalls(), _batcher.Quads(), _textures.RasterizedThisFrame(), late, _textures.Bytes()};
 }
 
-/// Starts rasterising the sprites of the world's hidden objects, as they would be drawn now, so that most of what a
-/// scene shows later is at hand when it does.
+/// Starts rasterising the sprites of the world's hidden objects, as they would be drawn now, and every sprite that the
+/// scene's files name, as designed, so that what a scene shows later, also in templates and dialogs, is at hand when
+/// it does.
 void Device::PrepareAhead(Vector2Int size) {
+    _textures.SetPreparing(true);
+    _textures.SetPreparingAhead(true);
+    for (const auto& sprite : Resources::NotedFiles<Sprite>()) {
+        _textures.PrepareAsDesigned(*sprite);
+    }
     const Camera* main = Camera::FindMain();
     if (!main) {
+        _textures.SetPreparingAhead(false);
+        _textures.SetPreparing(false);
         return;
     }
     const Rect view = main->ViewFor(size);
     Painter painter(_batcher, _textures, view, size);
-    _textures.SetPreparing(true);
-    _textures.SetPreparingAhead(true);
     for (SceneObject* root : Shared<World>().Roots()) {
         for (const SpriteRenderer* renderer : root->GetComponentsInChildren<SpriteRenderer>(true)) {
             if (!renderer->IsActiveAndEnabled()) {

@@ -2,11 +2,20 @@
 
 #include <algorithm>
 
+#ifdef __linux__
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
+
 namespace Engine {
 namespace {
 
 /// The main thread keeps a core, and more would only take turns on a busy machine.
 constexpr unsigned MostThreads = 6;
+
+/// Pictures are seldom needed in the very frame that asks for them, so the workers yield to the threads that draw the
+/// frame, which a software rasteriser has too.
+constexpr int WorkerNiceness = 10;
 
 }  // namespace
 
@@ -43,6 +52,9 @@ std::future<Texture2D> RasterQueue::Add(std::function<Texture2D()> job, bool lat
 }
 
 void RasterQueue::Work() {
+#ifdef __linux__
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), WorkerNiceness);
+#endif
     for (;;) {
         std::packaged_task<Texture2D()> job;
         {
