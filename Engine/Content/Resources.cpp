@@ -25,14 +25,11 @@ struct Library {
     std::set<std::string> noted;       ///< Asked for since noting began.
 };
 
-/// Remembers that the file was asked for, by the one being read or else now. A configuration that the code asks for
-/// (a list of all the levels) tells nothing of what a scene shows, unless a template names it.
-void Note(const std::string& path, bool shown = true) {
+/// Remembers that the file was asked for, by the one being read or else now.
+void Note(const std::string& path) {
     Library& library = Shared<Library>();
     if (library.reading.empty()) {
-        if (shown) {
-            library.noted.insert(path);
-        }
+        library.noted.insert(path);
     } else if (library.reading.back() != path) {
         library.asked[library.reading.back()].insert(path);
     }
@@ -116,7 +113,7 @@ SceneObject& Resources::LoadTemplate(std::string_view path) {
 
 Instance Resources::LoadConfig(std::string_view path, const Type& declared) {
     auto& configs = Shared<Library>().configs;
-    Note(Canonical(path), false);
+    Note(Canonical(path));
     if (const auto loaded = configs.find(Canonical(path)); loaded != configs.end()) {
         return loaded->second;
     }

@@ -23,6 +23,17 @@ bool MayOverlap(const SpriteMask& mask, const Renderer& renderer) {
                                  Transformed(bounds, renderer.Owner().LocalToWorld())));
 }
 
+/// Whether it is drawn in the screen's pixels: it is an overlay or lies below one.
+bool InOverlay(const Renderer& renderer) {
+    for (const SceneObject* object = &renderer.Owner(); object; object = object->Parent()) {
+        const auto* own = object->GetComponent<Renderer>();
+        if (own && own->IsOverlay()) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 Graphics::FrameStats Device::DrawFrame(bool complete) {
@@ -51,9 +62,9 @@ Graphics::FrameStats Device::DrawFrame(bool complete) {
     return {_batcher.DrawCalls(), _batcher.Quads(), _textures.RasterizedThisFrame(), late, _textures.Bytes()};
 }
 
-/// Starts rasterising the sprites of the world's hidden objects, as they would be drawn now, and every sprite that the
-/// scene's files name, as designed, so that what a scene shows later, also in templates and dialogs, is at hand when
-/// it does.
+/// Starts rasterising what the scene's hidden objects and hidden UI would show if they were drawn now, and every sprite
+/// that the scene's files name, as designed, so that what a scene shows later, also in templates and dialogs, is at
+/// hand when it does.
 void Device::PrepareAhead(Vector2Int size) {
     _textures.SetPreparing(true);
     _textures.SetPreparingAhead(true);
@@ -66,11 +77,13 @@ void Device::PrepareAhead(Vector2Int size) {
         _textures.SetPreparing(false);
         return;
     }
-    const Rect view = main->ViewFor(size);
-    Painter painter(_batcher, _textures, view, size);
+    Painter world(_batcher, _textures, main->ViewFor(size), size);
+    Painter overlay(_batcher, _textures, {Vector2(0), size}, size);
     for (SceneObject* root : Shared<World>().Roots()) {
-        for (const SpriteRenderer* renderer : root->GetComponentsInChildren<SpriteRenderer>(true)) {
-            if (!renderer->IsActiveAndEnabled()) {
+        for (const Renderer* renderer : root->GetComponentsInChildren<Renderer>(true)) {
+            // An overlay that is shown, such as a canvas, may hold hidden parts.
+            if (!renderer->IsActiveAndEnabled() || renderer->IsOverlay()) {
+                Painter& painter = InOverlay(*renderer) ? overlay : world;
                 Log::Guard([&] {
                     painter.SetTransform(renderer->Owner().LocalToWorld());
                     painter.SetMaterial(renderer->GetMaterial());

@@ -123,8 +123,16 @@ void TextureCache::PrepareAsDesigned(const Sprite& sprite) {
 }
 
 void TextureCache::BeginScene() {
+    // The atlas pages start afresh in a scene's first frame, which waits for its pictures all the same, so that a page
+    // full of the last scene's leftovers need not be restarted in a frame of play, with what it shows.
+    _batcher.Flush();
     for (Page& page : _pages) {
         page.kept = false;
+        if (page.atlas) {
+            Forget(page);
+            page.shelves.clear();
+            page.firstFrame = _frame;
+        }
     }
     for (auto& [key, entry] : _entries) {
         entry.kept = false;

@@ -58,11 +58,13 @@ public:
     /// While preparing ahead, the pictures asked for are ones that may be shown later. They are kept in mind until
     /// they are ready, and hurried frames take them into the cache as time allows.
     void SetPreparingAhead(bool ahead) { _preparingAhead = ahead; }
+    bool IsPreparingAhead() const { return _preparingAhead; }
 
     /// While preparing ahead, starts the sprite at the size it has when shown as designed, on a screen of this size.
     void PrepareAsDesigned(const Sprite& sprite);
 
-    /// What was prepared ahead is kept while its scene lasts, even if it is not drawn. A new scene lets it go.
+    /// What was prepared ahead is kept while its scene lasts, even if it is not drawn. A new scene lets it go, and
+    /// starts the atlas pages afresh.
     void BeginScene();
 
     int RasterizedThisFrame() const { return _rasterized; }

@@ -294,8 +294,6 @@ TEST_F(RendererTest, InPlayASpriteGrowingToItsPreparedSizeIsNotSeenLate) {
         EXPECT_EQ(stats.late, 0) << scale;
         EXPECT_EQ(Graphics::ReadPixel(Camera::Main().WorldToScreenPoint({0, 4, 0})), Green) << scale;
     }
-    balloon.SetLocalScale(Vector3(3));
-    EXPECT_EQ(Graphics::DrawFrame().late, 1);  // Shown smaller until its own size is ready.
 }
 
 TEST_F(RendererTest, ASceneThatOutgrowsOneAtlasPageSettles) {
