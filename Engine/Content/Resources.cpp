@@ -23,13 +23,14 @@ struct Library {
     std::map<std::string, std::set<std::string>> asked;  ///< By each template and configuration, while it was read.
     std::vector<std::string> reading;  ///< The templates and configurations being read, innermost last.
     std::set<std::string> noted;       ///< Asked for since noting began.
+    std::set<std::string> lasting;     ///< Configurations asked for by the code, which services keep.
 };
 
 /// Remembers that the file was asked for, by the one being read or else now.
-void Note(const std::string& path) {
+void Note(const std::string& path, bool configuration = false) {
     Library& library = Shared<Library>();
     if (library.reading.empty()) {
-        library.noted.insert(path);
+        (configuration ? library.lasting : library.noted).insert(path);
     } else if (library.reading.back() != path) {
         library.asked[library.reading.back()].insert(path);
     }
@@ -113,7 +114,7 @@ SceneObject& Resources::LoadTemplate(std::string_view path) {
 
 Instance Resources::LoadConfig(std::string_view path, const Type& declared) {
     auto& configs = Shared<Library>().configs;
-    Note(Canonical(path));
+    Note(Canonical(path), true);
     if (const auto loaded = configs.find(Canonical(path)); loaded != configs.end()) {
         return loaded->second;
     }
@@ -163,7 +164,9 @@ void Resources::StartNoting() {
 std::vector<std::shared_ptr<Asset>> Resources::NotedFiles() {
     const Library& library = Shared<Library>();
     std::set<std::string> reached;
+    // A service asks for its configuration once, and may make what it names, such as a dialog, in any scene.
     std::vector<std::string> next(library.noted.begin(), library.noted.end());
+    next.insert(next.end(), library.lasting.begin(), library.lasting.end());
     while (!next.empty()) {
         std::string path = std::move(next.back());
         next.pop_back();
@@ -203,6 +206,7 @@ void Resources::UnloadAll() {
     library.files.clear();
     library.asked.clear();
     library.noted.clear();
+    library.lasting.clear();
 }
 
 }  // namespace Engine

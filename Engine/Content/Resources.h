@@ -41,7 +41,8 @@ public:
     static void StartNoting();
 
     /// The files of that type asked for since `StartNoting`, directly or through the templates and configurations
-    /// asked for since then.
+    /// asked for since then, and those of the templates named by any configuration that the code asked for. A
+    /// configuration's own files are left out: they are a catalogue, such as the icons of all the levels.
     template <std::derived_from<Asset> T>
     static std::vector<std::shared_ptr<T>> NotedFiles() {
         std::vector<std::shared_ptr<T>> found;
