@@ -181,7 +181,9 @@ void EveryLevelInPlay(benchmark::State& state) {
 }
 
 /// Each level played once from a fresh start, as a player first meets it: no picture of it is in the cache yet. A frame
-/// runs from its input to the end of its drawing; the load's own frame is counted apart.
+/// runs from its input to the end of its drawing; the load's own frame is counted apart. Each frame over the budget is
+/// traced on the standard error: its level, its number in the level, and its logic, its drawing calls and the wait for
+/// the rasteriser to end.
 void FirstPlayFrames(benchmark::State& state) {
     constexpr float AfterTheWin = 2;  // The pay-off plays on meanwhile.
     constexpr double FrameBudget = 1000.0 / 60;
@@ -194,17 +196,28 @@ void FirstPlayFrames(benchmark::State& state) {
         int over = 0;
         for (int level = 1; level <= RunningGame::LevelCount(); ++level) {
             worst.Add("load_ms", game.Load("LevelScene", level), level);
+            int levelFrames = 0;
             game.player.SetWatcher([&] {
                 const auto start = Shared<FrameStart>().time;
                 const double logic = MillisecondsSince(start);
                 const auto stats = Graphics::DrawFrame();
+                const double drawn = MillisecondsSince(start);
                 Graphics::Finish();
                 const double milliseconds = MillisecondsSince(start);
                 frames.Add(milliseconds);
+                ++levelFrames;
                 late += stats.late;
-                over += milliseconds > FrameBudget ? 1 : 0;
+                if (milliseconds > FrameBudget) {
+                    ++over;
+                    fmt::print(stderr,
+                               "{} frame {}: {:.1f} ms, logic {:.1f}, drawing {:.1f}, finish {:.1f}, {} pictures "
+                               "taken, {} late\n",
+                               GamePlayer::LevelName(level), levelFrames, milliseconds, logic, drawn - logic,
+                               milliseconds - drawn, stats.rasterized, stats.late);
+                }
                 if (worst.Add("worst_ms", milliseconds, level)) {
                     worst.Set("logic_in_worst", logic, level);
+                    worst.Set("finish_in_worst", milliseconds - drawn, level);
                     worst.Set("rasterized_in_worst", stats.rasterized, level);
                     worst.Set("late_in_worst", stats.late, level);
                 }

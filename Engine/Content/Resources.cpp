@@ -6,6 +6,7 @@
 #include <fstream>
 #include <map>
 #include <optional>
+#include <set>
 
 #include "Engine/Content/TemplateLoader.h"
 #include "Engine/Core/System.h"
@@ -19,7 +20,21 @@ struct Library {
     std::map<std::pair<std::string, const Type*>, std::shared_ptr<Asset>> files;
     std::map<std::string, Instance> configs;
     std::map<std::string, std::shared_ptr<SceneObject>> templates;
+    std::map<std::string, std::set<std::string>> asked;  ///< By each template and configuration, while it was read.
+    std::vector<std::string> reading;  ///< The templates and configurations being read, innermost last.
+    std::set<std::string> noted;       ///< Asked for since noting began.
+    std::set<std::string> lasting;     ///< Configurations asked for by the code, which services keep.
 };
+
+/// Remembers that the file was asked for, by the one being read or else now.
+void Note(const std::string& path, bool configuration = false) {
+    Library& library = Shared<Library>();
+    if (library.reading.empty()) {
+        (configuration ? library.lasting : library.noted).insert(path);
+    } else if (library.reading.back() != path) {
+        library.asked[library.reading.back()].insert(path);
+    }
+}
 
 std::string Canonical(std::string_view path) {
     std::filesystem::path normal = std::filesystem::path(path).lexically_normal();
@@ -45,12 +60,16 @@ std::optional<AssetFile> Locate(std::string_view path) {
 /// Files are listed before they are read, so that they can refer to each other. One that fails must not stay listed.
 template <class Map>
 void ReadListed(Map& loaded, const std::string& path, const std::function<void()>& read) {
+    auto& reading = Shared<Library>().reading;
+    reading.push_back(path);
     try {
         read();
     } catch (...) {
+        reading.pop_back();
         loaded.erase(path);
         throw;
     }
+    reading.pop_back();
 }
 
 }  // namespace
@@ -79,18 +98,23 @@ AssetFile Resources::Find(std::string_view path) {
 
 SceneObject& Resources::LoadTemplate(std::string_view path) {
     auto& templates = Shared<Library>().templates;
+    Note(Canonical(path));
     if (const auto loaded = templates.find(Canonical(path)); loaded != templates.end()) {
         return *loaded->second;
     }
     const AssetFile file = Find(path);
-    TemplateLoader loader(file);
-    const auto root = templates[file.path] = loader.Root();
-    ReadListed(templates, file.path, [&] { loader.ReadFields(); });
+    std::shared_ptr<SceneObject> root;
+    ReadListed(templates, file.path, [&] {
+        TemplateLoader loader(file);
+        root = templates[file.path] = loader.Root();
+        loader.ReadFields();
+    });
     return *root;
 }
 
 Instance Resources::LoadConfig(std::string_view path, const Type& declared) {
     auto& configs = Shared<Library>().configs;
+    Note(Canonical(path), true);
     if (const auto loaded = configs.find(Canonical(path)); loaded != configs.end()) {
         return loaded->second;
     }
@@ -124,12 +148,49 @@ std::shared_ptr<Asset> Resources::LoadFile(std::string_view path, const Type& ty
                                            std::shared_ptr<Asset> (*make)(const AssetFile&)) {
     auto& files = Shared<Library>().files;
     const std::pair key(Canonical(path), &type);
+    Note(key.first);
     if (const auto loaded = files.find(key); loaded != files.end()) {
         return loaded->second;
     }
     const auto asset = make(Find(path));
     asset->_path = key.first;
     return files[key] = asset;
+}
+
+void Resources::StartNoting() {
+    Shared<Library>().noted.clear();
+}
+
+std::vector<std::shared_ptr<Asset>> Resources::NotedFiles() {
+    const Library& library = Shared<Library>();
+    std::set<std::string> reached;
+    // A service asks for its configuration once, and may make what it names, such as a dialog, in any scene.
+    std::vector<std::string> next(library.noted.begin(), library.noted.end());
+    next.insert(next.end(), library.lasting.begin(), library.lasting.end());
+    while (!next.empty()) {
+        std::string path = std::move(next.back());
+        next.pop_back();
+        if (!reached.insert(path).second) {
+            continue;
+        }
+        // A configuration's own pictures are a catalogue, such as a menu's icons of every level; what a scene may show
+        // of it is the templates that it names.
+        const bool catalogue = library.configs.contains(path);
+        if (const auto asked = library.asked.find(path); asked != library.asked.end()) {
+            for (const std::string& named : asked->second) {
+                if (!catalogue || library.templates.contains(named) || library.configs.contains(named)) {
+                    next.push_back(named);
+                }
+            }
+        }
+    }
+    std::vector<std::shared_ptr<Asset>> found;
+    for (const auto& [key, asset] : library.files) {
+        if (reached.contains(key.first)) {
+            found.push_back(asset);
+        }
+    }
+    return found;
 }
 
 void Resources::SetFolders(std::vector<std::filesystem::path> folders) {
@@ -143,6 +204,9 @@ void Resources::UnloadAll() {
     library.templates.clear();
     library.configs.clear();
     library.files.clear();
+    library.asked.clear();
+    library.noted.clear();
+    library.lasting.clear();
 }
 
 }  // namespace Engine

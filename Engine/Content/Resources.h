@@ -36,6 +36,25 @@ public:
     static Instance LoadConfig(std::string_view path, const Type& declared);
     static Instance ReadConfig(const JsonReader& reader, const Type& declared);
 
+    /// Starts noting anew what is asked for. Each template and configuration also remembers what it asked for while
+    /// it was read, so that what a scene may show can be found even when it was loaded long before.
+    static void StartNoting();
+
+    /// The files of that type asked for since `StartNoting`, directly or through the templates and configurations
+    /// asked for since then, and those of the templates named by any configuration that the code asked for. A
+    /// configuration's own files are left out: they are a catalogue, such as the icons of all the levels.
+    template <std::derived_from<Asset> T>
+    static std::vector<std::shared_ptr<T>> NotedFiles() {
+        std::vector<std::shared_ptr<T>> found;
+        for (const auto& asset : NotedFiles()) {
+            if (auto file = std::dynamic_pointer_cast<T>(asset)) {
+                found.push_back(std::move(file));
+            }
+        }
+        return found;
+    }
+    static std::vector<std::shared_ptr<Asset>> NotedFiles();
+
     /// Called by the application.
     static void SetFolders(std::vector<std::filesystem::path> folders);
     static void UnloadAll();

@@ -1,5 +1,6 @@
 #include "Engine/Render/Device.h"
 
+#include "Engine/Content/Resources.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Screen.h"
 #include "Engine/Render/Camera.h"
@@ -22,6 +23,17 @@ bool MayOverlap(const SpriteMask& mask, const Renderer& renderer) {
                                  Transformed(bounds, renderer.Owner().LocalToWorld())));
 }
 
+/// Whether it is drawn in the screen's pixels: it is an overlay or lies below one.
+bool InOverlay(const Renderer& renderer) {
+    for (const SceneObject* object = &renderer.Owner(); object; object = object->Parent()) {
+        const auto* own = object->GetComponent<Renderer>();
+        if (own && own->IsOverlay()) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 Graphics::FrameStats Device::DrawFrame(bool complete) {
@@ -34,13 +46,16 @@ Graphics::FrameStats Device::DrawFrame(bool complete) {
     const Color background = main ? main->BackgroundColor().WithAlpha(1) : Color{0, 0, 0, 1};
     const unsigned framebuffer = ScreenFramebuffer(size);
     Begin(framebuffer, size, background);
+    if (newScene) {
+        _textures.BeginScene();
+    }
     _textures.SetHurried(!complete);
     Gather(size);
     if (complete) {
         Complete(framebuffer, size, background, [&] { Gather(size); });
     }
     _batcher.Flush();
-    const int late = _textures.LateThisFrame();
+    const int late = _textures.SeenLateThisFrame();
     if (newScene && !_waitForPictures) {
         PrepareAhead(size);
     }
@@ -55,20 +70,28 @@ Graphics::FrameStats Device::DrawFrame(bool complete) {
     return {_batcher.DrawCalls(), _batcher.Quads(), _textures.RasterizedThisFrame(), late, _textures.Bytes()};
 }
 
-/// Starts rasterising the sprites of the world's hidden objects, as they would be drawn now, so that most of what a
-/// scene shows later is at hand when it does.
+/// Starts rasterising what the scene's hidden objects and hidden UI would show if they were drawn now, and every sprite
+/// that the scene's files name, as designed, so that what a scene shows later, also in templates and dialogs, is at
+/// hand when it does.
 void Device::PrepareAhead(Vector2Int size) {
-    const Camera* main = Camera::FindMain();
-    if (!main) {
-        return;
-    }
-    const Rect view = main->ViewFor(size);
-    Painter painter(_batcher, _textures, view, size);
     _textures.SetPreparing(true);
     _textures.SetPreparingAhead(true);
+    for (const auto& sprite : Resources::NotedFiles<Sprite>()) {
+        _textures.PrepareAsDesigned(*sprite);
+    }
+    const Camera* main = Camera::FindMain();
+    if (!main) {
+        _textures.SetPreparingAhead(false);
+        _textures.SetPreparing(false);
+        return;
+    }
+    Painter world(_batcher, _textures, main->ViewFor(size), size);
+    Painter overlay(_batcher, _textures, {Vector2(0), size}, size);
     for (SceneObject* root : Shared<World>().Roots()) {
-        for (const SpriteRenderer* renderer : root->GetComponentsInChildren<SpriteRenderer>(true)) {
-            if (!renderer->IsActiveAndEnabled()) {
+        for (const Renderer* renderer : root->GetComponentsInChildren<Renderer>(true)) {
+            // An overlay that is shown, such as a canvas, may hold hidden parts.
+            if (!renderer->IsActiveAndEnabled() || renderer->IsOverlay()) {
+                Painter& painter = InOverlay(*renderer) ? overlay : world;
                 Log::Guard([&] {
                     painter.SetTransform(renderer->Owner().LocalToWorld());
                     painter.SetMaterial(renderer->GetMaterial());

@@ -10,7 +10,7 @@ struct FrameStats {
     int drawCalls = 0;             ///< A count for the frame.
     int quads = 0;                 ///< A count for the frame.
     int rasterized = 0;            ///< A count for the frame: sprites and glyphs that were not in the cache.
-    int late = 0;                  ///< A count for the frame: pictures not ready, left out or shown at another size.
+    int late = 0;                  ///< A count for the frame: pictures not ready, left out or shown at a smaller size.
     std::size_t textureBytes = 0;  ///< Bytes: all that the cache holds.
 };
 

@@ -157,8 +157,12 @@ float Painter::Magnification(Vector2 localSize) const {
     return std::max(glm::length(_xAxis * localSize.x), glm::length(_yAxis * localSize.y));
 }
 
+bool Painter::IsPreparingAhead() const {
+    return _textures.IsPreparingAhead();
+}
+
 bool Painter::IsVisible(Rect rect, Color color) const {
-    return color.a > 0 && !IsEmpty(Geometry::Intersection(TargetBox(rect), _clips.back()));
+    return IsPreparingAhead() || (color.a > 0 && !IsEmpty(Geometry::Intersection(TargetBox(rect), _clips.back())));
 }
 
 Rect Painter::Filled(Rect part) const {

@@ -52,6 +52,9 @@ public:
     /// Stretches a picture that changes over `rect`.
     void DrawLayer(const PixelLayer& layer, Rect rect, Color color);
 
+    /// While pictures are prepared ahead, whatever is hidden is drawn too: out of sight, clear, inactive or disabled.
+    bool IsPreparingAhead() const;
+
     /// Draws the sprite as far as `coverage`, stretched over it, is opaque.
     void DrawCovered(const Sprite& sprite, Rect rect, Color color, const PixelLayer& coverage);
 

@@ -14,6 +14,9 @@ namespace Engine {
 
 /// A few threads that rasterise pictures, started when first needed. What is wanted now goes before what may be wanted
 /// later, and otherwise what is asked for first is done first. Dropping a future does not wait for its picture.
+///
+/// What may be wanted later is left to threads of their own that yield to the rest of the process, which includes a
+/// software rasteriser's threads drawing the frame.
 class RasterQueue {
 public:
     RasterQueue() = default;
@@ -24,14 +27,15 @@ public:
     std::future<Texture2D> Add(std::function<Texture2D()> job, bool later = false);
 
 private:
-    void Work();
+    void Work(bool later);
 
     std::mutex _mutex;
     std::condition_variable _woken;
     std::deque<std::packaged_task<Texture2D()>> _jobs;  ///< Those wanted now, then the others.
     std::size_t _wantedNow = 0;  ///< A count: how many jobs at the front of `_jobs` a frame wants now.
     bool _stopping = false;
-    std::vector<std::thread> _threads;
+    std::vector<std::thread> _threads;       ///< For what is wanted now.
+    std::vector<std::thread> _laterThreads;  ///< For the rest, once nothing is wanted now.
 };
 
 }  // namespace Engine

@@ -99,6 +99,12 @@ std::function<Texture2D()> Premultiplying(std::function<Texture2D()> job) {
     return [job = std::move(job)] { return Premultiplied(job()); };
 }
 
+/// Whether a picture of `size` stands in better than one of `than` for one of `wanted`: the least that is at least as
+/// large, for it looks the same, or else the largest.
+bool Better(float size, float than, float wanted) {
+    return (size >= wanted) != (than >= wanted) ? size >= wanted : (size >= wanted) == (size < than);
+}
+
 }  // namespace
 
 std::optional<Vector2Int> TextureCache::Page::Allocate(Vector2Int size) {
@@ -152,6 +158,29 @@ TextureRegion TextureCache::ForSprite(const Sprite& sprite, float scale) {
     return entry ? Use(*entry) : Late(key.picture, rasterScale);
 }
 
+void TextureCache::PrepareAsDesigned(const Sprite& sprite) {
+    if (!sprite.Texture()) {
+        ForSprite(sprite, _screenScale);
+    }
+}
+
+void TextureCache::BeginScene() {
+    // The atlas pages start afresh in a scene's first frame, which waits for its pictures all the same, so that a page
+    // full of the last scene's leftovers need not be restarted in a frame of play, with what it shows.
+    _batcher.Flush();
+    for (Page& page : _pages) {
+        page.kept = false;
+        if (page.atlas) {
+            Forget(page);
+            page.shelves.clear();
+            page.firstFrame = _frame;
+        }
+    }
+    for (auto& [key, entry] : _entries) {
+        entry.kept = false;
+    }
+}
+
 template <class Start>
 TextureCache::Entry* TextureCache::Ready(Key key, Start start) {
     auto pending = _pending.find(key);
@@ -171,7 +200,6 @@ TextureCache::Entry* TextureCache::Ready(Key key, Start start) {
         pending->second.picture.wait();
     }
     if (pending->second.picture.wait_for(std::chrono::seconds(0)) != std::future_status::ready || !MayStore()) {
-        ++_late;
         return nullptr;
     }
     StoreReady(key, std::move(_pending.extract(pending).mapped()));
@@ -193,7 +221,11 @@ void TextureCache::TakeAhead() {
             const Key key = pending->first;
             auto taken = std::move(pending->second);
             pending = _pending.erase(pending);
-            Log::Guard([&] { StoreReady(key, std::move(taken)); });
+            Log::Guard([&] {
+                StoreReady(key, std::move(taken));
+                Entry& entry = _entries.at(key);
+                entry.kept = entry.page->kept = true;
+            });
         } else {
             ++pending;
         }
@@ -207,6 +239,7 @@ void TextureCache::WaitForLate() {
         }
     }
     _late = 0;
+    _seenLate = 0;
 }
 
 TextureRegion TextureCache::ForLayer(const PixelLayer& layer) {
@@ -266,6 +299,7 @@ void TextureCache::BeginFrame() {
     _time = Time::UnscaledNow();
     _rasterized = 0;
     _late = 0;
+    _seenLate = 0;
     _storeSeconds = 0;
     ++_frame;
 }
@@ -278,7 +312,8 @@ void TextureCache::EndFrame() {
         return item.second.wantedFrame < _frame - (item.second.ahead ? 10 : 1) * PendingFrames;
     });
     for (auto page = _pages.begin(); page != _pages.end();) {
-        if (page->lastFrame != _frame && (_time - page->lastTime > IdleSeconds || Bytes() > BudgetBytes)) {
+        if (!page->kept && page->lastFrame != _frame &&
+            (_time - page->lastTime > IdleSeconds || Bytes() > BudgetBytes)) {
             Forget(*page);
             page = _pages.erase(page);
         } else {
@@ -307,21 +342,24 @@ TextureRegion TextureCache::Use(Entry& entry) const {
     return {entry.page->texture->Name(), {entry.pixels.min / size, entry.pixels.max / size}, entry.content};
 }
 
-/// The size of the picture nearest to the one wanted, if there is one.
+void TextureCache::CountLate(float size, float wanted, bool found) {
+    ++_late;
+    _seenLate += found && size >= wanted ? 0 : 1;
+}
+
+/// The size of the picture that best stands in for the one wanted, if there is one.
 TextureRegion TextureCache::Late(std::uint64_t picture, float scale) {
-    Entry* nearest = nullptr;
-    float nearestDistance = 0;
+    Entry* best = nullptr;
+    float bestScale = 0;
     for (auto& [key, entry] : _entries) {
-        if (key.picture == picture) {
-            const float distance =
-                std::abs(std::log2(std::bit_cast<float>(static_cast<std::uint32_t>(key.variant)) / scale));
-            if (!nearest || distance < nearestDistance) {
-                nearest = &entry;
-                nearestDistance = distance;
-            }
+        const float entryScale = std::bit_cast<float>(static_cast<std::uint32_t>(key.variant));
+        if (key.picture == picture && (!best || Better(entryScale, bestScale, scale))) {
+            best = &entry;
+            bestScale = entryScale;
         }
     }
-    return nearest ? Use(*nearest) : TextureRegion();
+    CountLate(bestScale, scale, best != nullptr);
+    return best ? Use(*best) : TextureRegion();
 }
 
 /// The same character at the nearest size, with or without an outline as wanted.
@@ -329,18 +367,18 @@ TextureCache::Glyph TextureCache::LateGlyph(Key key) {
     const auto character = key.variant >> 32;
     const auto size = static_cast<int>(key.variant >> 16 & 0xffff);
     const bool outlined = (key.variant & 0xffff) != 0;
-    Entry* nearest = nullptr;
-    int nearestDistance = 0;
+    Entry* best = nullptr;
+    int bestSize = 0;
     for (auto& [other, entry] : _entries) {
-        if (other.picture == 0 && other.variant >> 32 == character && ((other.variant & 0xffff) != 0) == outlined) {
-            const int distance = std::abs(static_cast<int>(other.variant >> 16 & 0xffff) - size);
-            if (!nearest || distance < nearestDistance) {
-                nearest = &entry;
-                nearestDistance = distance;
-            }
+        const int otherSize = static_cast<int>(other.variant >> 16 & 0xffff);
+        if (other.picture == 0 && other.variant >> 32 == character && ((other.variant & 0xffff) != 0) == outlined &&
+            (!best || Better(static_cast<float>(otherSize), static_cast<float>(bestSize), static_cast<float>(size)))) {
+            best = &entry;
+            bestSize = otherSize;
         }
     }
-    return nearest ? Glyph{Use(*nearest), nearest->box} : Glyph{};
+    CountLate(static_cast<float>(bestSize), static_cast<float>(size), best != nullptr);
+    return best ? Glyph{Use(*best), best->box} : Glyph{};
 }
 
 bool TextureCache::MayStore() const {
@@ -365,7 +403,7 @@ TextureCache::Entry& TextureCache::Store(Key key, Texture2D picture, bool premul
 TextureCache::Entry& TextureCache::StoreAlone(Key key, Texture2D picture, bool premultiplied) {
     // One background replaces another without both being held at once.
     const auto replaced = std::ranges::find_if(_pages, [&](const Page& it) {
-        return !it.atlas && it.lastFrame != _frame && it.texture->Size() == picture.Size();
+        return !it.atlas && !it.kept && it.lastFrame != _frame && it.texture->Size() == picture.Size();
     });
     if (replaced != _pages.end() && Bytes() + replaced->texture->Bytes() > BudgetBytes) {
         Forget(*replaced);
@@ -449,7 +487,7 @@ float TextureCache::ShareInUse(const Page& page) const {
         if (entry.page == &page) {
             const float area = entry.pixels.Size().x * entry.pixels.Size().y;
             stored += area;
-            used += entry.lastFrame == _frame ? area : 0;
+            used += entry.lastFrame == _frame || entry.kept ? area : 0;
         }
     }
     return stored > 0 ? used / stored : 0;

@@ -21,7 +21,8 @@ class Sprite;
 /// the cache is next asked for one.
 ///
 /// A picture that is not ready yet is late: the frame shows another size of it, or nothing. Whoever draws may then wait
-/// for the late ones and draw the frame again.
+/// for the late ones and draw the frame again. A larger size shown in its place looks the same, so only a smaller one
+/// or none is seen late.
 class TextureCache {
 public:
     struct Glyph {
@@ -60,9 +61,19 @@ public:
     /// While preparing ahead, the pictures asked for are ones that may be shown later. They are kept in mind until
     /// they are ready, and hurried frames take them into the cache as time allows.
     void SetPreparingAhead(bool ahead) { _preparingAhead = ahead; }
+    bool IsPreparingAhead() const { return _preparingAhead; }
+
+    /// While preparing ahead, starts the sprite at the size it has when shown as designed, on a screen of this size.
+    void PrepareAsDesigned(const Sprite& sprite);
+
+    /// What was prepared ahead is kept while its scene lasts, even if it is not drawn. A new scene lets it go, and
+    /// starts the atlas pages afresh.
+    void BeginScene();
 
     int RasterizedThisFrame() const { return _rasterized; }
     int LateThisFrame() const { return _late; }
+    /// Of those, the ones shown at a smaller size or not at all.
+    int SeenLateThisFrame() const { return _seenLate; }
     std::size_t Bytes() const;
 
 private:
@@ -84,6 +95,7 @@ private:
         std::int64_t firstFrame = 0;  ///< The frame in which an atlas was last empty.
         std::int64_t lastFrame = 0;   ///< The frame in which it was last drawn from.
         double lastTime = 0;          ///< Unscaled seconds since the start, when it was last drawn from.
+        bool kept = false;            ///< Holds what was prepared ahead for the scene.
     };
 
     struct Key {
@@ -104,6 +116,7 @@ private:
         std::int64_t lastFrame = 0;  ///< The frame in which it was last drawn.
         /// The share of the picture outside which it is clear, as in `TextureRegion`.
         Rect content{{0, 0}, {1, 1}};
+        bool kept = false;  ///< Prepared ahead for the scene, and kept while it lasts.
     };
 
     /// A picture that is rasterising, and when a frame last wanted it.
@@ -123,6 +136,8 @@ private:
     Entry* Ready(Key key, Start start);
     TextureRegion Late(std::uint64_t picture, float scale);
     Glyph LateGlyph(Key key);
+    /// Whether a picture of `size` shown for one of `wanted` is seen late.
+    void CountLate(float size, float wanted, bool found);
     bool MayStore() const;
     /// A picture from the worker threads comes premultiplied.
     Entry& Store(Key key, Texture2D picture, bool premultiplied = false);
@@ -147,6 +162,7 @@ private:
     int _rasterized = 0;             ///< A count for this frame.
     int _late = 0;                   ///< A count for this frame: pictures wanted that were not ready.
     std::int64_t _preparedArea = 0;  ///< Pixels: prepared pictures bound for an atlas, since a page was last added.
+    int _seenLate = 0;               ///< A count for this frame: of those, the ones shown smaller or not at all.
 };
 
 }  // namespace Engine

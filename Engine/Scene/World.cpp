@@ -84,6 +84,7 @@ void World::LoadRequestedScene() {
 }
 
 void World::ReplaceScene(const std::string& name) {
+    Resources::StartNoting();  // What the scene asks for tells what it may show.
     const SceneObject& source = Resources::LoadTemplate(ScenePath(name));
     for (const auto& root : _roots) {
         if (!root->_keptAcrossScenes) {

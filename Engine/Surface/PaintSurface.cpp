@@ -48,8 +48,17 @@ bool PaintSurface::Erase(const Brush& brush, Vector2 worldPoint) {
 
 void PaintSurface::CopyFrom(const Sprite* picture) {
     const Vector2Int size = LayerSize(LongestLayerSide);
-    _layer.emplace(picture ? picture->Rasterize(size) : Texture2D(size));
+    _layer.emplace(!picture                       ? Texture2D(size)
+                   : picture == GetSprite().get() ? SpritePicture(size)
+                                                  : picture->Rasterize(size));
     EndStroke();
+}
+
+void PaintSurface::OnEnabled() {
+    Surface::OnEnabled();
+    if (!_layer && GetSprite()) {
+        PrepareSpritePicture(LayerSize(LongestLayerSide));
+    }
 }
 
 void PaintSurface::Draw(Painter& painter) const {

@@ -20,6 +20,9 @@ public:
 
     void Draw(Painter& painter) const override;
 
+protected:
+    void OnEnabled() override;
+
 private:
     template <class Mix>
     bool Apply(const Brush& brush, Vector2 worldPoint, Mix mix);

@@ -54,16 +54,23 @@ void ScratchCard::Draw(Painter& painter) const {
     }
 }
 
+void ScratchCard::OnEnabled() {
+    Surface::OnEnabled();
+    if (!_cover && GetSprite()) {
+        PrepareSpritePicture(LayerSize(LongestCoverSide));
+    }
+}
+
 void ScratchCard::Reset(bool covered) {
     _covered = covered;
     _cover.reset();
     EndStroke();
 }
 
-ScratchCard::Cover ScratchCard::MakeCover() const {
+ScratchCard::Cover ScratchCard::MakeCover() {
     const Vector2Int size = LayerSize(LongestCoverSide);
     Cover cover{PixelLayer(Texture2D(size, {.a = _covered ? Opaque : std::uint8_t{0}}))};
-    const Texture2D picture = GetSprite()->Rasterize(size);
+    const Texture2D picture = SpritePicture(size);
     for (const Pixel pixel : picture.Pixels()) {
         cover.counts.push_back(pixel.a >= FaintestCounted);
         cover.whole += cover.counts.back() ? Opaque : 0;

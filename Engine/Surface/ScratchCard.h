@@ -32,6 +32,9 @@ public:
 
     void Draw(Painter& painter) const override;
 
+protected:
+    void OnEnabled() override;
+
 private:
     /// Exists from the first scratch to the next reset.
     struct Cover {
@@ -42,7 +45,7 @@ private:
     };
 
     void Reset(bool covered);
-    Cover MakeCover() const;
+    Cover MakeCover();
 
     ScratchMode _mode = ScratchMode::Erase;
     Brush _brush;

@@ -71,6 +71,22 @@ void Surface::OnLateUpdate() {
     }
 }
 
+void Surface::PrepareSpritePicture(Vector2Int size) {
+    const std::shared_ptr<Sprite>& sprite = GetSprite();
+    if (!sprite || sprite->Texture() || (_prepared.sprite == sprite && _prepared.size == size)) {
+        return;
+    }
+    _prepared = {sprite, size, std::async(std::launch::async, sprite->RasterizeJob(size))};
+}
+
+Texture2D Surface::SpritePicture(Vector2Int size) {
+    Prepared prepared = std::exchange(_prepared, {});
+    if (prepared.sprite && prepared.sprite == GetSprite() && prepared.size == size) {
+        return prepared.picture.get();
+    }
+    return GetSprite()->Rasterize(size);
+}
+
 void Surface::PrepareTip(const Brush& brush, Vector2 pixelsPerUnit) {
     const Vector2 exact = (brush.sprite ? brush.sprite->Size() : Vector2(1)) * glm::abs(brush.scale) * pixelsPerUnit;
     const Vector2Int size = glm::round(glm::clamp(exact, 1.0f, LargestTip));

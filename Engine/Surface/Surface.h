@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -40,6 +41,13 @@ protected:
     }
     void EndStroke() { _lastDab.reset(); }
 
+    /// Starts rasterising the sprite at that size on another thread, so that the first stroke, which needs it, does
+    /// not hold up its frame.
+    void PrepareSpritePicture(Vector2Int size);
+    /// The sprite at that size: the one prepared, once it is ready, if it was prepared for this sprite at this size,
+    /// or else rasterised now.
+    Texture2D SpritePicture(Vector2Int size);
+
     void OnLateUpdate() override;
 
 private:
@@ -70,7 +78,15 @@ private:
         });
     }
 
+    /// A picture of the sprite that is being rasterised on another thread.
+    struct Prepared {
+        std::shared_ptr<Sprite> sprite;
+        Vector2Int size{0};  ///< Pixels.
+        std::future<Texture2D> picture;
+    };
+
     Tip _tip;
+    Prepared _prepared;
     std::vector<Vector2> _dabs;
     std::optional<Vector2> _lastDab;  ///< In the layer's pixels.
     Vector2 _lastPointer{0};          ///< Screen pixels from the bottom left.

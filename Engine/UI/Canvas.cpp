@@ -39,7 +39,8 @@ void DrawTree(Painter& painter, const SceneObject& object, Inherited inherited) 
     if (const auto* group = GetEnabled<CanvasGroup>(object)) {
         inherited.tint.a *= group->Alpha();
     }
-    if (inherited.tint.a <= 0) {
+    const bool hiddenToo = painter.IsPreparingAhead();
+    if (inherited.tint.a <= 0 && !hiddenToo) {
         return;
     }
     const auto* rect = object.GetComponent<RectTransform>();
@@ -51,7 +52,7 @@ void DrawTree(Painter& painter, const SceneObject& object, Inherited inherited) 
         }
         painter.SetTransform(inherited.screenToTarget * object.LocalToWorld());
         for (const Graphic* graphic : object.GetComponents<Graphic>()) {
-            if (graphic->IsEnabled()) {
+            if (graphic->IsEnabled() || hiddenToo) {
                 painter.SetMaterial(graphic->GetMaterial());
                 graphic->Draw(painter, rect->LocalRect(), graphic->GetColor() * inherited.tint);
             }
@@ -62,7 +63,8 @@ void DrawTree(Painter& painter, const SceneObject& object, Inherited inherited) 
         painter.PushClip(rect->LocalRect());
     }
     for (int index = 0; index < object.ChildCount(); ++index) {
-        if (const SceneObject& child = object.Child(index); child.IsActive() && !child.GetComponent<Canvas>()) {
+        if (const SceneObject& child = object.Child(index);
+            (child.IsActive() || hiddenToo) && !child.GetComponent<Canvas>()) {
             DrawTree(painter, child, inherited);
         }
     }

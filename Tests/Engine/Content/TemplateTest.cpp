@@ -1,3 +1,4 @@
+#include "Engine/Render/Sprite.h"
 #include "Engine/Scene/Handler.h"
 #include "Tests/Support/EngineTest.h"
 
@@ -100,3 +101,25 @@ TEST_F(TemplateTest, AFaultNamesTheFileAndThePlace) {
 }
 
 }  // namespace
+
+TEST_F(TemplateTest, WhatIsAskedForBringsWhatItsTemplatesAskedForWhenFirstRead) {
+    for (const char* name : {"egg.svg", "hen.svg", "fox.svg"}) {
+        WriteResource(name, R"(<svg width="8" height="8"><rect width="8" height="8"/></svg>)");
+    }
+    WriteResource("Pets/Egg.json", R"({"Pet": {}, "SpriteRenderer": {"sprite": "../egg.svg"}})");
+    WriteResource("Pets/Hen.json", R"({"Pet": {"mate": "./Egg.json"}, "SpriteRenderer": {"sprite": "../hen.svg"}})");
+    WriteResource("Pets/Fox.json", R"({"SpriteRenderer": {"sprite": "../fox.svg"}})");
+    const auto noted = [] {
+        std::vector<std::string> paths;
+        for (const auto& sprite : Resources::NotedFiles<Sprite>()) {
+            paths.push_back(sprite->Path());
+        }
+        return paths;
+    };
+    Resources::LoadTemplate("Pets/Hen");
+    Resources::LoadTemplate("Pets/Fox");
+    Resources::StartNoting();
+    EXPECT_THAT(noted(), testing::IsEmpty());
+    Resources::LoadTemplate("Pets/Hen");  // Read long before.
+    EXPECT_THAT(noted(), testing::UnorderedElementsAre("egg.svg", "hen.svg"));
+}

@@ -1,6 +1,8 @@
 #include <chrono>
 #include <thread>
 
+#include "Engine/Content/Resources.h"
+#include "Engine/Core/Time.h"
 #include "Engine/Render/Painter.h"
 #include "Engine/Render/SpriteMask.h"
 #include "Engine/Render/SpriteRenderer.h"
@@ -308,6 +310,50 @@ TEST_F(RendererTest, InPlayAHiddenSpriteIsPreparedAheadAndShownWithoutWaiting) {
     EXPECT_EQ(stats.late, 0);
     EXPECT_EQ(stats.rasterized, 0);
     EXPECT_EQ(Graphics::ReadPixel(Camera::Main().WorldToScreenPoint({0, 4, 0})), Green);
+}
+
+/// Draws frames until one takes in a picture prepared ahead.
+void DrawUntilPreparedAreTaken() {
+    int rasterized = 0;
+    for (int frame = 0; frame < 5000 && rasterized == 0; ++frame) {
+        rasterized = Graphics::DrawFrame().rasterized;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_GT(rasterized, 0);
+}
+
+TEST_F(RendererTest, InPlayATemplatesSpriteIsPreparedWithTheSceneAndShownWhenInstantiatedLater) {
+    Graphics::SetWaitForPictures(false);
+    Square("#ffffff");
+    WritePicture("later.svg", R"(<rect width="320" height="320" fill="#00ff00"/>)");
+    WriteResource("Later.json", R"({"position": [0, 4, 0], "SpriteRenderer": {"sprite": "later.svg"}})");
+    const SceneObject& later = Resources::LoadTemplate("Later");  // As a field of the scene names it.
+    Graphics::DrawFrame();                                        // The scene's first.
+    DrawUntilPreparedAreTaken();
+    for (int frame = 0; frame < 10; ++frame) {  // Idle for a while: it is kept all the same.
+        Time::Advance(1);
+        Graphics::DrawFrame();
+    }
+    Instantiate(later);
+    const auto stats = Graphics::DrawFrame();
+    EXPECT_EQ(stats.late, 0);
+    EXPECT_EQ(stats.rasterized, 0);
+    EXPECT_EQ(Graphics::ReadPixel(Camera::Main().WorldToScreenPoint({0, 4, 0})), Green);
+}
+
+TEST_F(RendererTest, InPlayASpriteGrowingToItsPreparedSizeIsNotSeenLate) {
+    Graphics::SetWaitForPictures(false);
+    Square("#ffffff");
+    WritePicture("balloon.svg", R"(<rect width="320" height="320" fill="#00ff00"/>)");
+    SceneObject& balloon = Spawn(R"({"position": [0, 4, 0], "scale": 0, "SpriteRenderer": {"sprite": "balloon.svg"}})");
+    Graphics::DrawFrame();
+    DrawUntilPreparedAreTaken();
+    for (const float scale : {0.1f, 0.3f, 0.6f, 1.0f}) {
+        balloon.SetLocalScale(Vector3(scale));
+        const auto stats = Graphics::DrawFrame();
+        EXPECT_EQ(stats.late, 0) << scale;
+        EXPECT_EQ(Graphics::ReadPixel(Camera::Main().WorldToScreenPoint({0, 4, 0})), Green) << scale;
+    }
 }
 
 TEST_F(RendererTest, ASceneThatOutgrowsOneAtlasPageSettles) {
