@@ -7,6 +7,7 @@
 #include "Engine/Render/SpriteMask.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Tests/Engine/Render/DrawingTest.h"
+#include "Tests/Support/PicturesAhead.h"
 
 using namespace Engine;
 using testing::ElementsAre;
@@ -299,27 +300,12 @@ TEST_F(RendererTest, InPlayAHiddenSpriteIsPreparedAheadAndShownWithoutWaiting) {
     SceneObject& later = Spawn(R"({"position": [0, 4, 0], "SpriteRenderer": {"sprite": "later.svg"}})");
     later.SetActive(false);
     Graphics::DrawFrame();  // The scene's first.
-    int rasterized = 0;
-    for (int frame = 0; frame < 5000 && rasterized == 0; ++frame) {
-        rasterized = Graphics::DrawFrame().rasterized;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ASSERT_EQ(rasterized, 1);
+    ASSERT_EQ(DrawUntilPreparedAreTaken(), 1);
     later.SetActive(true);
     const auto stats = Graphics::DrawFrame();
     EXPECT_EQ(stats.late, 0);
     EXPECT_EQ(stats.rasterized, 0);
     EXPECT_EQ(Graphics::ReadPixel(Camera::Main().WorldToScreenPoint({0, 4, 0})), Green);
-}
-
-/// Draws frames until one takes in a picture prepared ahead.
-void DrawUntilPreparedAreTaken() {
-    int rasterized = 0;
-    for (int frame = 0; frame < 5000 && rasterized == 0; ++frame) {
-        rasterized = Graphics::DrawFrame().rasterized;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ASSERT_GT(rasterized, 0);
 }
 
 TEST_F(RendererTest, InPlayATemplatesSpriteIsPreparedWithTheSceneAndShownWhenInstantiatedLater) {
@@ -329,7 +315,7 @@ TEST_F(RendererTest, InPlayATemplatesSpriteIsPreparedWithTheSceneAndShownWhenIns
     WriteResource("Later.json", R"({"position": [0, 4, 0], "SpriteRenderer": {"sprite": "later.svg"}})");
     const SceneObject& later = Resources::LoadTemplate("Later");  // As a field of the scene names it.
     Graphics::DrawFrame();                                        // The scene's first.
-    DrawUntilPreparedAreTaken();
+    ASSERT_GT(DrawUntilPreparedAreTaken(), 0);
     for (int frame = 0; frame < 10; ++frame) {  // Idle for a while: it is kept all the same.
         Time::Advance(1);
         Graphics::DrawFrame();
@@ -347,7 +333,7 @@ TEST_F(RendererTest, InPlayASpriteGrowingToItsPreparedSizeIsNotSeenLate) {
     WritePicture("balloon.svg", R"(<rect width="320" height="320" fill="#00ff00"/>)");
     SceneObject& balloon = Spawn(R"({"position": [0, 4, 0], "scale": 0, "SpriteRenderer": {"sprite": "balloon.svg"}})");
     Graphics::DrawFrame();
-    DrawUntilPreparedAreTaken();
+    ASSERT_GT(DrawUntilPreparedAreTaken(), 0);
     for (const float scale : {0.1f, 0.3f, 0.6f, 1.0f}) {
         balloon.SetLocalScale(Vector3(scale));
         const auto stats = Graphics::DrawFrame();

@@ -1,9 +1,7 @@
-#include <chrono>
-#include <thread>
-
 #include "Engine/Render/Graphics.h"
 #include "Engine/UI/Image.h"
 #include "Tests/Support/CanvasTest.h"
+#include "Tests/Support/PicturesAhead.h"
 
 using namespace Engine;
 
@@ -42,12 +40,7 @@ TEST_F(UIDrawing, InPlayAHiddenPartOfACanvasIsPreparedAheadAndShownWithoutWaitin
     SceneObject& canvas =
         Show(R"("Badge": {"active": false, "RectTransform": {"size": [40, 40]}, "Image": {"sprite": "Blue.svg"}})");
     Graphics::DrawFrame();  // The scene's first.
-    int rasterized = 0;
-    for (int frame = 0; frame < 5000 && rasterized == 0; ++frame) {
-        rasterized = Graphics::DrawFrame().rasterized;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ASSERT_GT(rasterized, 0);
+    ASSERT_GT(DrawUntilPreparedAreTaken(), 0);
     canvas.Find("Badge")->SetActive(true);
     EXPECT_EQ(Graphics::DrawFrame().late, 0);
     EXPECT_EQ(Graphics::ReadPixel({50, 50}), (Pixel{0, 0, 255, 255}));

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <chrono>
+#include <thread>
+
+#include "Engine/Render/Graphics.h"
+
+/// Draws frames in play until one takes in pictures that were prepared ahead, and answers how many it took: none when
+/// no frame took any within a few seconds.
+inline int DrawUntilPreparedAreTaken() {
+    for (int frame = 0; frame < 5000; ++frame) {
+        if (const int rasterized = Engine::Graphics::DrawFrame().rasterized; rasterized > 0) {
+            return rasterized;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return 0;
+}
