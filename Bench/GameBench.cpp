@@ -142,9 +142,7 @@ void FirstFrame(benchmark::State& state) {
             Scene::Load("SplashScene");
             application->Step(0);
             Graphics::Prepare();
-            window->Show();
-            Graphics::DrawFrame();
-            window->Present();
+            window->PresentFirstFrame();
         } catch (const std::exception& error) {
             return state.SkipWithError(error.what());
         }

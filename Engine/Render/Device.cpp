@@ -57,15 +57,15 @@ Graphics::FrameStats Device::DrawFrame(bool complete) {
     _batcher.Flush();
     const int late = _textures.SeenLateThisFrame();
     if (newScene && !_waitForPictures) {
-        PrepareAhead(size);
+        _aheadDue = size;
     }
     _textures.EndFrame();  // It may take pictures prepared ahead.
     if (complete) {
         // A frame on the screen is shown first: a scene's first frame, above all the game's, is not held up by it.
         _roomAheadDue = true;
-        if (!Context().ShownWindow()) {
-            Presented();
-        }
+    }
+    if (!Context().ShownWindow()) {
+        Presented();
     }
     return {_batcher.DrawCalls(), _batcher.Quads(), _textures.RasterizedThisFrame(), late, _textures.Bytes()};
 }
@@ -128,6 +128,10 @@ void Device::Complete(unsigned framebuffer, Vector2Int size, Color background, G
 }
 
 void Device::Presented() {
+    // Those pictures are started after the frame, so that their threads do not draw it out.
+    if (const auto size = std::exchange(_aheadDue, std::nullopt)) {
+        PrepareAhead(*size);
+    }
     if (std::exchange(_roomAheadDue, false)) {
         _textures.MakeRoomAhead();
     }

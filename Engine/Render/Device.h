@@ -51,6 +51,9 @@ private:
     std::vector<const SpriteMask*> _stencilMasks;  ///< What the stencil now holds.
     bool _waitForPictures = true;
     bool _roomAheadDue = false;  ///< The texture cache is to grow its pages ahead once the frame is shown.
+    /// The screen's size in pixels, when what a new scene may show later is to be prepared once its first frame is
+    /// shown.
+    std::optional<Vector2Int> _aheadDue;
     std::uint64_t _sceneDrawn = ~std::uint64_t{0};  ///< The scene of the last frame, by its count of scenes loaded.
 };
 

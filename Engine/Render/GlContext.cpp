@@ -1,5 +1,8 @@
 #include "Engine/Render/GlContext.h"
 
+#define EGL_NO_X11
+#include <EGL/egl.h>
+#include <EGL/eglext.h>
 #include <SDL.h>
 #include <fmt/format.h>
 
@@ -16,17 +19,42 @@ void StartVideo() {
     }
 }
 
+/// Loads the driver through a display of its own that needs no window system. That display is kept, as the driver is:
+/// ending it would unload what the window is about to load again.
+void LoadDriver() {
+    void* const library = SDL_LoadObject("libEGL.so.1");
+    const auto find = [library](const char* name) { return library ? SDL_LoadFunction(library, name) : nullptr; };
+    auto* const getDisplay = reinterpret_cast<PFNEGLGETPLATFORMDISPLAYPROC>(find("eglGetPlatformDisplay"));
+    auto* const initialize = reinterpret_cast<PFNEGLINITIALIZEPROC>(find("eglInitialize"));
+    if (!getDisplay || !initialize) {
+        return;
+    }
+    const EGLDisplay display = getDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
+    if (display != EGL_NO_DISPLAY) {
+        initialize(display, nullptr, nullptr);
+    }
+}
+
 }  // namespace
 
 GlContext::~GlContext() {
     if (_opening) {
         _opening->wait();
     }
+    if (_driverAhead) {
+        _driverAhead->wait();
+    }
     if (_context) {
         SDL_GL_DeleteContext(_context);
     }
     if (_window) {
         SDL_DestroyWindow(_window);
+    }
+}
+
+void GlContext::LoadDriverAhead() {
+    if (!_driverAhead && !_context && !_opening) {
+        _driverAhead = std::async(std::launch::async, LoadDriver);
     }
 }
 
@@ -41,8 +69,8 @@ void GlContext::PlanWindow(const std::string& title, Vector2Int size) {
         throw std::logic_error("A window must be planned before anything is drawn, and only once");
     }
     ConnectToDisplay();
-    // Making the window loads the driver, which takes as long as starting the rest of the game. The context is let go
-    // of at once, for the thread that draws to take.
+    // Making the window loads the driver, unless it has been loaded ahead, and that takes as long as starting the rest
+    // of the game. The context is let go of at once, for the thread that draws to take.
     _opening = std::async(std::launch::async, [this, title, size] {
         Open(title, size, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
         SDL_GL_MakeCurrent(_window, nullptr);

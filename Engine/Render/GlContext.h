@@ -19,6 +19,10 @@ public:
     /// Waits for a window that is still being made.
     ~GlContext();
 
+    /// Starts loading the graphics driver on another thread, so that connecting to the display, which takes a while
+    /// too, is done meanwhile. Loading the driver is most of what opening a window costs. Where the driver cannot be
+    /// loaded without a window system, the window loads it as it opens.
+    void LoadDriverAhead();
     /// Connects to the display, so that it can be asked about before a window is opened.
     static void ConnectToDisplay();
     /// Connects, and starts making a hidden window of that size with its context on another thread, so that work that
@@ -35,7 +39,8 @@ public:
 private:
     void Open(const std::string& title, Vector2Int size, std::uint32_t flags);
 
-    std::optional<std::future<void>> _opening;  ///< The planned window, being made.
+    std::optional<std::future<void>> _opening;      ///< The planned window, being made.
+    std::optional<std::future<void>> _driverAhead;  ///< The driver, being loaded.
     bool _shown = false;
     SDL_Window* _window = nullptr;
     void* _context = nullptr;

@@ -45,6 +45,7 @@ Window::Window(const std::string& title, std::optional<Vector2Int> size) {
     // The sound device takes a while to close. Made first, the mixer goes last, and the rest of the engine ends
     // meanwhile.
     AudioMixer& mixer = AudioMixer::Current();
+    Shared<GlContext>().LoadDriverAhead();
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     GlContext::ConnectToDisplay();
     const Vector2Int planned = size ? *size : SizeThatFitsDesktop();
@@ -71,11 +72,7 @@ void Window::Show() {
 }
 
 void Window::Run() {
-    Show();
-    Graphics::SetWaitForPictures(false);
-    // The frame that the application has stepped to is shown as it is: stepping it again first would only delay it.
-    Graphics::DrawFrame();
-    Present();
+    PresentFirstFrame();
     Graphics::Presented();
     Application& application = Application::Current();
     Clock::time_point lastFrame = _frameDue = Clock::now();
@@ -98,6 +95,14 @@ void Window::Run() {
         }
         SleepUntilNextFrame();
     }
+}
+
+void Window::PresentFirstFrame() {
+    Show();
+    Graphics::SetWaitForPictures(false);
+    // The frame that the application has stepped to is shown as it is: stepping it again first would only delay it.
+    Graphics::DrawFrame();
+    Present();
 }
 
 void Window::Present() {

@@ -36,6 +36,10 @@ public:
     /// `Graphics::Presented`.
     void Present();
 
+    /// Shows the window with the frame that the application is at, drawn and put on the screen as `Run` begins, for a
+    /// program that runs its own frames. It may then call `Graphics::Presented`.
+    void PresentFirstFrame();
+
 private:
     using Clock = std::chrono::steady_clock;
 
