@@ -254,6 +254,8 @@ void Batcher::Apply(const Batch& batch) {
         glActiveTexture(GL_TEXTURE0);
     }
     glBindTexture(GL_TEXTURE_2D, state.texture);
+    // Normal blending of an opaque source gives the source, so nothing of the target needs reading.
+    Switch(GL_BLEND, !state.opaque || state.blend != BlendMode::Normal || state.coverage.has_value());
     glBlendEquation(state.blend == BlendMode::Max ? GL_MAX : GL_FUNC_ADD);
 
     Switch(GL_SCISSOR_TEST, state.clip.has_value());

@@ -17,6 +17,7 @@ struct TextureRegion {
     Rect uv{{0, 0}, {1, 1}};  ///< A share of the texture's size on each axis, 0 to 1 from its bottom left.
     /// A share of the region on each axis, 0 to 1 from its bottom left, outside which drawing it changes no pixel.
     Rect content{{0, 0}, {1, 1}};
+    bool opaque = false;  ///< Every texel of the texture is opaque, so that the region hides what lies under it.
 
     bool operator==(const TextureRegion&) const = default;
 };
@@ -41,6 +42,8 @@ public:
         std::optional<Rect> clip;
         /// A texture whose alpha multiplies the picture, and the region of the picture that it is stretched over.
         std::optional<TextureRegion> coverage;
+        /// Its quads hide what lies under them, and are drawn without blending, which spares reading the target.
+        bool opaque = false;
 
         bool operator==(const State&) const = default;
     };

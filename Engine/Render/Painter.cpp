@@ -219,6 +219,7 @@ void Painter::AddQuad(const TextureRegion& region, const Corners& corners, const
         quad[corner] = {ToTarget(corners[corner]), PointIn(region.uv, fractions[corner]), tint};
     }
     _batcher.NextState().texture = region.texture;
+    _batcher.NextState().opaque = region.opaque && tint.a == 255;
     _batcher.Add(quad);
 }
 

@@ -95,6 +95,22 @@ Rect ContentOf(const Texture2D& picture, bool premultiplied) {
     return {glm::max(Vector2(min - 1), Vector2(0)) / size, glm::min(Vector2(max + 1), size) / size};
 }
 
+/// Whether no texel of it lets what lies under it show. Each row is taken whole, which is quick, and the first that
+/// shows through ends the search.
+bool IsOpaque(const Texture2D& picture) {
+    const auto pixels = picture.Pixels();
+    for (std::size_t start = 0; start < pixels.size(); start += picture.Width()) {
+        std::uint8_t alpha = 255;
+        for (const Pixel& pixel : pixels.subspan(start, picture.Width())) {
+            alpha &= pixel.a;
+        }
+        if (alpha != 255) {
+            return false;
+        }
+    }
+    return true;
+}
+
 std::function<Texture2D()> Premultiplying(std::function<Texture2D()> job) {
     return [job = std::move(job)] { return Premultiplied(job()); };
 }
@@ -136,6 +152,7 @@ TextureRegion TextureCache::ForSprite(const Sprite& sprite, float scale) {
         if (!entry) {
             entry = &StoreAlone(key, *texture);
             entry->content = ContentOf(*texture, false);
+            entry->opaque = IsOpaque(*texture);
         }
         return Use(*entry);
     }
@@ -339,7 +356,8 @@ TextureRegion TextureCache::Use(Entry& entry) const {
     entry.lastFrame = entry.page->lastFrame = _frame;
     entry.page->lastTime = _time;
     const Vector2 size(entry.page->texture->Size());
-    return {entry.page->texture->Name(), {entry.pixels.min / size, entry.pixels.max / size}, entry.content};
+    return {
+        entry.page->texture->Name(), {entry.pixels.min / size, entry.pixels.max / size}, entry.content, entry.opaque};
 }
 
 void TextureCache::CountLate(float size, float wanted, bool found) {
@@ -388,7 +406,10 @@ bool TextureCache::MayStore() const {
 TextureCache::Entry& TextureCache::Store(Key key, Texture2D picture, bool premultiplied) {
     const Vector2Int size = picture.Size();
     if (!FitsAtlas(size)) {
-        return StoreAlone(key, std::move(picture), premultiplied);
+        const bool opaque = IsOpaque(picture);
+        Entry& entry = StoreAlone(key, std::move(picture), premultiplied);
+        entry.opaque = opaque;
+        return entry;
     }
     const Rect content = ContentOf(picture, premultiplied);
     const auto [page, corner] = FindRoom(size + 2);

@@ -116,7 +116,8 @@ private:
         std::int64_t lastFrame = 0;  ///< The frame in which it was last drawn.
         /// The share of the picture outside which it is clear, as in `TextureRegion`.
         Rect content{{0, 0}, {1, 1}};
-        bool kept = false;  ///< Prepared ahead for the scene, and kept while it lasts.
+        bool kept = false;    ///< Prepared ahead for the scene, and kept while it lasts.
+        bool opaque = false;  ///< A picture of its own that no texel of shows through; never a layer's, which changes.
     };
 
     /// A picture that is rasterising, and when a frame last wanted it.

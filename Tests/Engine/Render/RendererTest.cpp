@@ -4,6 +4,7 @@
 #include "Engine/Content/Resources.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Render/Painter.h"
+#include "Engine/Render/PixelLayer.h"
 #include "Engine/Render/SpriteMask.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Tests/Engine/Render/DrawingTest.h"
@@ -188,6 +189,43 @@ TEST_F(RendererTest, ThePictureIsDrawnWithoutItsClearMarginsAsIfWithThem) {
         }
         EXPECT_GT(red, 1000);
     }
+}
+
+TEST_F(RendererTest, OnlyAnOpaquePictureDrawnWholeHidesWhatLiesUnderIt) {
+    // Pictures of a texture of their own, as large ones are, over red: opaque, with a clear hole, drawn translucent,
+    // and a layer that was opaque until a hole was scratched in it.
+    const Texture2D opaque({16, 16}, Green);
+    Texture2D holed = opaque;
+    for (int y = 6; y < 10; ++y) {
+        for (int x = 6; x < 10; ++x) {
+            holed.SetPixel(x, y, {});
+        }
+    }
+    PixelLayer layer(opaque);
+    const auto sprite = [](const Texture2D& picture) { return std::make_shared<Sprite>(picture, Vector2(0.5f), 2.0f); };
+    const auto whole = sprite(opaque);
+    const auto pierced = sprite(holed);
+    const Rect rect = whole->LocalRect();
+    Square("#ff0000").SetLocalScale(Vector3(3));
+
+    const auto shown = [&](std::function<void(Painter&)> draw) {
+        Sketch& sketch = AddSketch(std::move(draw));
+        const Pixel centre = ShownAt(0, 0);
+        sketch.Owner().Destroy();
+        Step();
+        return centre;
+    };
+    EXPECT_EQ(shown([&](Painter& painter) { painter.DrawSprite(whole.get(), rect, {1, 1, 1}); }), Green);
+    EXPECT_EQ(shown([&](Painter& painter) { painter.DrawSprite(pierced.get(), rect, {1, 1, 1}); }), Red);
+    const Pixel mixed = shown([&](Painter& painter) { painter.DrawSprite(whole.get(), rect, {1, 1, 1, 0.5f}); });
+    EXPECT_NEAR(mixed.r, 128, 2);
+    EXPECT_NEAR(mixed.g, 128, 2);
+
+    Sketch& scratched = AddSketch([&](Painter& painter) { painter.DrawLayer(layer, rect, {1, 1, 1}); });
+    EXPECT_EQ(ShownAt(0, 0), Green);
+    layer.Change({{6, 6}, {10, 10}}, [](Vector2Int, Pixel) { return Pixel(); });
+    EXPECT_EQ(ShownAt(0, 0), Red);
+    scratched.Owner().Destroy();
 }
 
 TEST_F(RendererTest, AnOverlayAndWhatIsBelowItAreDrawnLastInScreenPixels) {
