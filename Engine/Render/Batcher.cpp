@@ -228,9 +228,24 @@ Texture2D Batcher::ReadBack() {
 
 const Batcher::Program& Batcher::ProgramFor(const Batch& batch) {
     const State& state = batch.state;
-    const std::string switches = std::string(batch.tinted ? "#define TINTED\n" : "") +
-                                 (state.coverage ? "#define COVERED\n" : "") + (state.grey ? "#define GREY\n" : "") +
-                                 (state.stencil == Stencil::Write ? "#define CUTOUT\n" : "");
+    const std::string rest = std::string(state.coverage ? "#define COVERED\n" : "") +
+                             (state.grey ? "#define GREY\n" : "") +
+                             (state.stencil == Stencil::Write ? "#define CUTOUT\n" : "");
+    const std::string tinted = "#define TINTED\n" + rest;
+    if (batch.tinted) {
+        return Built(tinted);
+    }
+    if (_doingWithout && !_programs.contains(rest)) {
+        // Its white tint changes nothing: the plain program would only spare the multiply.
+        if (std::ranges::find(_programsLeft, rest) == _programsLeft.end()) {
+            _programsLeft.push_back(rest);
+        }
+        return Built(tinted);
+    }
+    return Built(rest);
+}
+
+const Batcher::Program& Batcher::Built(const std::string& switches) {
     if (!_programs.contains(switches)) {
         const GLuint name = Link(switches);
         glUseProgram(name);
@@ -239,6 +254,16 @@ const Batcher::Program& Batcher::ProgramFor(const Batch& batch) {
                                glGetUniformLocation(name, "coverageRect")};
     }
     return _programs[switches];
+}
+
+void Batcher::BuildProgramsLeft() {
+    if (_vertexArray == 0) {
+        return;  // Nothing has been drawn yet.
+    }
+    _doingWithout = false;
+    for (const std::string& switches : std::exchange(_programsLeft, {})) {
+        Built(switches);
+    }
 }
 
 void Batcher::Apply(const Batch& batch) {

@@ -73,6 +73,12 @@ public:
     /// One pixel of that, from the bottom left.
     Pixel ReadPixel(Vector2Int at);
 
+    /// Once something has been drawn, builds the programs that the frames so far have done without, and stops doing
+    /// without them. Until then, quads
+    /// with no tint are drawn by a tinted program where the plain one is not built yet: their pixels are the same, and
+    /// the first frame builds fewer programs.
+    void BuildProgramsLeft();
+
     /// Since `Begin`.
     int DrawCalls() const { return _drawCalls; }
     int Quads() const { return _quadCount; }
@@ -97,6 +103,8 @@ private:
 
     void MakeBuffers();
     const Program& ProgramFor(const Batch& batch);
+    /// Links the program with those switches unless it is linked.
+    const Program& Built(const std::string& switches);
     void Apply(const Batch& batch);
 
     State _next;
@@ -105,6 +113,8 @@ private:
     bool _stencilChanged = false;              ///< Since the last batch began.
     bool _clearStencil = false;                ///< Before the next batch.
     std::map<std::string, Program> _programs;  ///< By their switches.
+    bool _doingWithout = true;                 ///< Whether plain programs are still left for later.
+    std::vector<std::string> _programsLeft;    ///< The switches of plain programs done without.
     unsigned _vertexArray = 0;                 ///< A GL name; 0 until the buffers are made.
     std::array<unsigned, 2> _buffers{};
     Vector2Int _size{0};    ///< Pixels of the target.

@@ -135,6 +135,7 @@ void Device::Presented() {
     if (std::exchange(_roomAheadDue, false)) {
         _textures.MakeRoomAhead();
     }
+    _batcher.BuildProgramsLeft();
 }
 
 void Device::Prepare() {

@@ -58,6 +58,19 @@ TEST_F(RendererTest, OrderIsByLayerThenOrderThenDepthThenAge) {
     EXPECT_THAT([&] { green.RequireComponent<Renderer>().SetSortingLayerName("Sky"); }, ThrowsWith("Sky"));
 }
 
+TEST_F(RendererTest, TheFirstFrameShowsWhatTheNextOnesDo) {
+    // The first frame draws untinted pictures with a program that tints them white.
+    WritePicture("dusk.svg", R"(<linearGradient id="sky" x1="0" y1="320" x2="0" y2="0" gradientUnits="userSpaceOnUse">
+                                  <stop offset="0" stop-color="#0f3" stop-opacity="0.1"/><stop offset="1" stop-color="#e61"/>
+                                </linearGradient><rect width="320" height="320" fill='url(#sky)'/>)");
+    Spawn(R"({"SpriteRenderer": {"sprite": "dusk.svg"}})");
+    const Texture2D first = Graphics::Screenshot();
+    const Texture2D next = Graphics::Screenshot();
+    ASSERT_EQ(first.Size(), next.Size());
+    EXPECT_TRUE(std::ranges::equal(first.Pixels(), next.Pixels()));
+    EXPECT_NE(first.GetPixel(135, 240), Black);
+}
+
 TEST_F(RendererTest, AGroupIsSortedAsOne) {
     auto& group = Spawn(R"({"SortingGroup": {"order": 1}})").RequireComponent<SortingGroup>();
     Square("#ff0000", R"("order": 100)", &group.Owner());
