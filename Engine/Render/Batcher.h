@@ -74,9 +74,8 @@ public:
     Pixel ReadPixel(Vector2Int at);
 
     /// Once something has been drawn, builds the programs that the frames so far have done without, and stops doing
-    /// without them. Until then, quads
-    /// with no tint are drawn by a tinted program where the plain one is not built yet: their pixels are the same, and
-    /// the first frame builds fewer programs.
+    /// without them. Until then, quads with no tint are drawn by a tinted program where the plain one is not built
+    /// yet: their pixels are the same, and the first frame builds fewer programs.
     void BuildProgramsLeft();
 
     /// Since `Begin`.
