@@ -35,27 +35,48 @@ RasterQueue::~RasterQueue() {
     }
 }
 
-std::future<Texture2D> RasterQueue::Add(std::function<Texture2D()> job, bool later) {
+RasterQueue::Job RasterQueue::Add(std::function<Texture2D()> job, bool later) {
     std::packaged_task<Texture2D()> task(std::move(job));
-    auto picture = task.get_future();
+    Job added{task.get_future()};
     {
         const std::scoped_lock lock(_mutex);
+        added.number = ++_added;
         if (later) {
-            _jobs.push_back(std::move(task));
+            _jobs.push_back({std::move(task), added.number});
         } else {
-            _jobs.insert(_jobs.begin() + static_cast<std::ptrdiff_t>(_wantedNow++), std::move(task));
+            _jobs.insert(_jobs.begin() + static_cast<std::ptrdiff_t>(_wantedNow++), {std::move(task), added.number});
         }
-        const auto most = std::clamp(std::thread::hardware_concurrency(), 2u, MostThreads + 1) - 1;
-        if (!later && _threads.size() < std::min<std::size_t>(most, _wantedNow)) {
-            _threads.emplace_back(&RasterQueue::Work, this, false);
-        }
-        const std::size_t mostLater = std::min(MostLaterThreads, most);
-        if (later && _laterThreads.size() < std::min(mostLater, _jobs.size() - _wantedNow)) {
-            _laterThreads.emplace_back(&RasterQueue::Work, this, true);
-        }
+        StartThreads();
     }
     _woken.notify_all();
-    return picture;
+    return added;
+}
+
+void RasterQueue::WantNow(std::uint64_t number) {
+    {
+        const std::scoped_lock lock(_mutex);
+        const auto later = _jobs.begin() + static_cast<std::ptrdiff_t>(_wantedNow);
+        const auto job =
+            std::find_if(later, _jobs.end(), [&](const Queued& queued) { return queued.number == number; });
+        if (job == _jobs.end()) {
+            return;
+        }
+        std::rotate(later, job, job + 1);
+        ++_wantedNow;
+        StartThreads();
+    }
+    _woken.notify_all();
+}
+
+void RasterQueue::StartThreads() {
+    const auto most = std::clamp(std::thread::hardware_concurrency(), 2u, MostThreads + 1) - 1;
+    if (_threads.size() < std::min<std::size_t>(most, _wantedNow)) {
+        _threads.emplace_back(&RasterQueue::Work, this, false);
+    }
+    const std::size_t mostLater = std::min(MostLaterThreads, most);
+    if (_laterThreads.size() < std::min(mostLater, _jobs.size() - _wantedNow)) {
+        _laterThreads.emplace_back(&RasterQueue::Work, this, true);
+    }
 }
 
 void RasterQueue::Work(bool later) {
@@ -77,7 +98,7 @@ void RasterQueue::Work(bool later) {
                 return;
             }
             const auto next = _jobs.begin() + static_cast<std::ptrdiff_t>(later ? _wantedNow : 0);
-            job = std::move(*next);
+            job = std::move(next->task);
             _jobs.erase(next);
             _wantedNow -= !later && _wantedNow > 0 ? 1 : 0;
         }

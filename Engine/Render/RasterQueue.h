@@ -1,6 +1,7 @@
 #pragma once
 
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <future>
@@ -24,14 +25,31 @@ public:
     /// Drops what has not begun, and waits for what has.
     ~RasterQueue();
 
-    std::future<Texture2D> Add(std::function<Texture2D()> job, bool later = false);
+    struct Job {
+        std::future<Texture2D> picture;
+        std::uint64_t number = 0;  ///< Names the job to `WantNow`.
+    };
+
+    Job Add(std::function<Texture2D()> job, bool later = false);
+
+    /// A job added for later that is now wanted goes after those already wanted now, and no longer waits for the
+    /// threads that yield. One that has begun, or has ended, is left as it is.
+    void WantNow(std::uint64_t number);
 
 private:
+    struct Queued {
+        std::packaged_task<Texture2D()> task;
+        std::uint64_t number;  ///< As in `Job`.
+    };
+
     void Work(bool later);
+    /// Called with the lock held.
+    void StartThreads();
 
     std::mutex _mutex;
     std::condition_variable _woken;
-    std::deque<std::packaged_task<Texture2D()>> _jobs;  ///< Those wanted now, then the others.
+    std::deque<Queued> _jobs;    ///< Those wanted now, then the others.
+    std::uint64_t _added = 0;    ///< A count of the jobs added.
     std::size_t _wantedNow = 0;  ///< A count: how many jobs at the front of `_jobs` a frame wants now.
     bool _stopping = false;
     std::vector<std::thread> _threads;       ///< For what is wanted now.

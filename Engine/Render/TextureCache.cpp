@@ -210,7 +210,9 @@ TextureCache::Entry* TextureCache::Ready(Key key, Start start) {
     if (_preparing) {
         return nullptr;
     }
-    pending->second.ahead = false;
+    if (std::exchange(pending->second.ahead, false)) {
+        _queue.WantNow(pending->second.job);  // Not behind all that may be shown later.
+    }
     if (onItsWay && !_hurried) {
         // A frame that waits for its pictures would be gathered again for one that is late. One asked for earlier is
         // being rasterised already, so waiting for it here loses nothing.

@@ -122,8 +122,12 @@ private:
 
     /// A picture that is rasterising, and when a frame last wanted it.
     struct Pending {
+        explicit Pending(RasterQueue::Job job, std::shared_ptr<const Rect> box = {})
+            : picture(std::move(job.picture)), box(std::move(box)), job(job.number) {}
+
         std::future<Texture2D> picture;
         std::shared_ptr<const Rect> box;  ///< A glyph's, once the picture is ready.
+        std::uint64_t job;                ///< Its number in the queue.
         std::int64_t wantedFrame = 0;     ///< The last frame that asked for it.
         bool ahead = false;               ///< Asked for only in case it is shown.
     };
