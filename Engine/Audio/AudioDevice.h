@@ -1,6 +1,8 @@
 #pragma once
 
+#include <future>
 #include <memory>
+#include <string>
 
 #include "Engine/Audio/AudioClip.h"
 
@@ -19,8 +21,18 @@ public:
         virtual bool IsFinished() const = 0;
     };
 
+    /// What opening a device came to: the device, or why there is none.
+    struct Opened {
+        std::unique_ptr<AudioDevice> device;
+        std::string failure;
+    };
+
     /// The system's sound card; null, with a warning in the log, when there is none.
     static std::unique_ptr<AudioDevice> OpenDefault();
+    /// Opens the system's sound card on another thread: that can take as long as the rest of the game's start.
+    static std::future<Opened> OpenDefaultAhead();
+    /// The device, with a warning in the log if there is none.
+    static std::unique_ptr<AudioDevice> Take(Opened opened);
 
     virtual ~AudioDevice() = default;
 

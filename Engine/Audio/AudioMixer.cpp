@@ -1,6 +1,7 @@
 #include "Engine/Audio/AudioMixer.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Time.h"
@@ -22,6 +23,9 @@ bool AudioMixer::Voice::IsFinished() const {
 }
 
 void AudioMixer::SetDevice(std::unique_ptr<AudioDevice> device) {
+    if (_opening) {
+        AudioDevice::Take(std::exchange(_opening, std::nullopt)->get());
+    }
     for (Voice& voice : _voices) {
         voice.playback.reset();
     }
@@ -35,7 +39,23 @@ void AudioMixer::SetDevice(std::unique_ptr<AudioDevice> device) {
     Refresh();
 }
 
+void AudioMixer::SetDevice(std::future<AudioDevice::Opened> opening) {
+    SetDevice(nullptr);
+    _opening = std::move(opening);
+    TakeOpened();
+}
+
+void AudioMixer::TakeOpened() {
+    if (_opening && _opening->wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+        std::future<AudioDevice::Opened> opened = std::move(*std::exchange(_opening, std::nullopt));
+        SetDevice(AudioDevice::Take(opened.get()));
+    }
+}
+
 void AudioMixer::CloseDevice() {
+    if (_opening) {
+        SetDevice(AudioDevice::Take(std::exchange(_opening, std::nullopt)->get()));
+    }
     for (Voice& voice : _voices) {
         voice.playback.reset();
     }
@@ -46,7 +66,11 @@ void AudioMixer::CloseDevice() {
 }
 
 void AudioMixer::OnPhase(FramePhase phase) {
-    if (phase != FramePhase::EndOfFrame || Application::Current().IsPaused()) {
+    if (phase != FramePhase::EndOfFrame) {
+        return;
+    }
+    TakeOpened();
+    if (Application::Current().IsPaused()) {
         return;
     }
     for (Voice& voice : _voices) {
@@ -60,6 +84,7 @@ void AudioMixer::OnApplicationPause(bool) {
 }
 
 void AudioMixer::Start(Voice voice) {
+    TakeOpened();
     voice.length = voice.clip->Length();
     _history.push_back({voice.clip->Name(), voice.Volume(), voice.loop});
     if (_history.size() > HistoryLimit) {

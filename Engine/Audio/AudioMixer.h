@@ -1,7 +1,9 @@
 #pragma once
 
 #include <deque>
+#include <future>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,7 +15,7 @@ namespace Engine {
 
 /// Everything that the audio sources are playing. It is silent until it is given a device, as a window does:
 ///
-///     AudioMixer::Current().SetDevice(AudioDevice::OpenDefault());
+///     AudioMixer::Current().SetDevice(AudioDevice::OpenDefaultAhead());
 class AudioMixer : public System {
 public:
     struct Played {
@@ -24,8 +26,12 @@ public:
 
     static AudioMixer& Current() { return Shared<AudioMixer>(); }
 
-    /// Null means silence. Loops that are under way start again on the new device.
+    /// Null means silence. Loops that are under way start again on the new device. A device still opening is dropped
+    /// once open.
     void SetDevice(std::unique_ptr<AudioDevice> device);
+    /// A device still opening, which plays from the first frame or sound that finds it open. Until then, sounds are
+    /// silent; loops under way then start on it. Opening must start after any earlier device has closed.
+    void SetDevice(std::future<AudioDevice::Opened> opening);
 
     /// The latest few hundred clips that were started, oldest first.
     const std::deque<Played>& History() const { return _history; }
@@ -55,12 +61,15 @@ private:
         bool IsFinished() const;
     };
 
+    /// The device still opening, if it now is open.
+    void TakeOpened();
     void Start(Voice voice);
     void Connect(Voice& voice);
     void SetPaused(const AudioSource& source, bool paused);
     /// Tells the device of the voices' volumes and pauses.
     void Refresh();
 
+    std::optional<std::future<AudioDevice::Opened>> _opening;
     std::unique_ptr<AudioDevice> _device;
     std::unique_ptr<AudioDevice> _closingDevice;  ///< Plays nothing more.
     std::vector<Voice> _voices;

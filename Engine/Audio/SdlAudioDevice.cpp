@@ -133,15 +133,33 @@ private:
 }  // namespace
 
 std::unique_ptr<AudioDevice> AudioDevice::OpenDefault() {
-    const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    if (started && Mix_OpenAudioDevice(SampleRate, AUDIO_S16SYS, Speakers, BufferSamples, nullptr, 0) == 0) {
-        return std::make_unique<SdlAudioDevice>();
+    return Take(OpenDefaultAhead().get());
+}
+
+std::future<AudioDevice::Opened> AudioDevice::OpenDefaultAhead() {
+    // Nothing here may log: the log is the main thread's.
+    return std::async(std::launch::async, [] {
+        Opened opened;
+        const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+        if (started && Mix_OpenAudioDevice(SampleRate, AUDIO_S16SYS, Speakers, BufferSamples, nullptr, 0) == 0) {
+            opened.device = std::make_unique<SdlAudioDevice>();
+        } else {
+            opened.failure = SDL_GetError();
+            if (started) {
+                SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            }
+        }
+        SDL_TLSCleanup();  // What SDL keeps for each thread, such as its last error, is not freed for threads it did
+                           // not make.
+        return opened;
+    });
+}
+
+std::unique_ptr<AudioDevice> AudioDevice::Take(Opened opened) {
+    if (!opened.device) {
+        Log::Warning("The game runs without sound: {}", opened.failure);
     }
-    Log::Warning("The game runs without sound: {}", SDL_GetError());
-    if (started) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    }
-    return nullptr;
+    return std::move(opened.device);
 }
 
 }  // namespace Engine

@@ -52,7 +52,7 @@ Window::Window(const std::string& title, std::optional<Vector2Int> size) {
     Shared<GlContext>().PlanWindow(title, planned);
     Screen::Current().size = planned;
     mixer.SetDevice(nullptr);  // After an earlier window's device has closed.
-    mixer.SetDevice(AudioDevice::OpenDefault());
+    mixer.SetDevice(AudioDevice::OpenDefaultAhead());
 }
 
 Window::~Window() {

@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <future>
 
 #include "Engine/Audio/AudioMixer.h"
 #include "Tests/Support/EngineTest.h"
@@ -8,6 +9,25 @@ using testing::ElementsAre;
 using testing::FieldsAre;
 
 namespace {
+
+/// Names the clips that it is asked to play.
+class ListeningDevice final : public AudioDevice {
+public:
+    explicit ListeningDevice(std::vector<std::string>& heard) : _heard(heard) {}
+
+    std::unique_ptr<Playback> Play(const AudioClip& clip, float, bool) override {
+        struct Playing final : Playback {
+            void SetVolume(float) override {}
+            void SetPaused(bool) override {}
+            bool IsFinished() const override { return false; }
+        };
+        _heard.push_back(clip.Name());
+        return std::make_unique<Playing>();
+    }
+
+private:
+    std::vector<std::string>& _heard;
+};
 
 class AudioTest : public EngineTest {
 protected:
@@ -63,6 +83,34 @@ TEST_F(AudioTest, ADeviceTakesLoopsAndMoreSoundsThanItHasChannels) {
     Step();
     EXPECT_TRUE(source.IsPlaying());
     EXPECT_THAT(Logged(LogLevel::Warning), testing::IsEmpty());
+}
+
+TEST_F(AudioTest, ADeviceStillOpeningPlaysTheLoopsUnderWayOnceOpen) {
+    std::vector<std::string> heard;
+    std::promise<AudioDevice::Opened> opening;
+    AudioMixer::Current().SetDevice(nullptr);
+    AudioMixer::Current().SetDevice(opening.get_future());
+    source.SetClip(clip);
+    source.SetLoop(true);
+    source.Play();
+    source.PlayOneShot(Resources::Load<AudioClip>("Audio/Sounds/tick-tack.ogg"));
+    Step(3);
+    EXPECT_THAT(heard, testing::IsEmpty());
+
+    opening.set_value({std::make_unique<ListeningDevice>(heard), {}});
+    Step();
+    EXPECT_THAT(heard, ElementsAre("tick-tack"));  // The loop, and not the sound that has been missed.
+    EXPECT_TRUE(source.IsPlaying());
+}
+
+TEST_F(AudioTest, ADeviceThatFailsToOpenIsLoggedOnceItHas) {
+    std::promise<AudioDevice::Opened> opening;
+    AudioMixer::Current().SetDevice(opening.get_future());
+    Step();
+    EXPECT_THAT(Logged(LogLevel::Warning), testing::IsEmpty());
+    opening.set_value({nullptr, "no card"});
+    Step();
+    EXPECT_THAT(Logged(LogLevel::Warning), ElementsAre(testing::HasSubstr("without sound: no card")));
 }
 
 TEST_F(AudioTest, AFileThatIsNoSoundIsNamed) {
