@@ -149,8 +149,8 @@ std::future<AudioDevice::Opened> AudioDevice::OpenDefaultAhead() {
                 SDL_QuitSubSystem(SDL_INIT_AUDIO);
             }
         }
-        SDL_TLSCleanup();  // What SDL keeps for each thread, such as its last error, is not freed for threads it did
-                           // not make.
+        // What SDL keeps for each thread, such as its last error, is not freed for threads that it did not make.
+        SDL_TLSCleanup();
         return opened;
     });
 }

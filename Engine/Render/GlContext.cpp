@@ -74,8 +74,8 @@ void GlContext::PlanWindow(const std::string& title, Vector2Int size) {
     _opening = std::async(std::launch::async, [this, title, size] {
         Open(title, size, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
         SDL_GL_MakeCurrent(_window, nullptr);
-        SDL_TLSCleanup();  // What SDL keeps for each thread, such as its last error, is not freed for threads it did
-                           // not make.
+        // What SDL keeps for each thread, such as its last error, is not freed for threads that it did not make.
+        SDL_TLSCleanup();
     });
 }
 
