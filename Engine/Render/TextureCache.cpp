@@ -59,7 +59,6 @@ Texture2D Extruded(const Texture2D& picture) {
     return larger;
 }
 
-/// Done on the worker threads, which spares the main thread a pass over every pixel.
 Texture2D Premultiplied(Texture2D picture) {
     for (Pixel& pixel : picture.Pixels()) {
         pixel = pixel.Premultiplied();
@@ -111,10 +110,6 @@ bool IsOpaque(const Texture2D& picture) {
     return true;
 }
 
-std::function<Texture2D()> Premultiplying(std::function<Texture2D()> job) {
-    return [job = std::move(job)] { return Premultiplied(job()); };
-}
-
 /// Whether a picture of `size` stands in better than one of `than` for one of `wanted`: the least that is at least as
 /// large, for it looks the same, or else the largest.
 bool Better(float size, float than, float wanted) {
@@ -122,6 +117,18 @@ bool Better(float size, float than, float wanted) {
 }
 
 }  // namespace
+
+/// Done on the worker threads, which spares the main thread its passes over every pixel.
+Texture2D TextureCache::Finish(Texture2D picture, Facts& facts) {
+    picture = Premultiplied(std::move(picture));
+    facts.inAtlas = FitsAtlas(picture.Size());
+    if (!facts.inAtlas) {
+        facts.opaque = IsOpaque(picture);
+        return picture;
+    }
+    facts.content = ContentOf(picture, true);
+    return Extruded(picture);
+}
 
 std::optional<Vector2Int> TextureCache::Page::Allocate(Vector2Int size) {
     const int side = texture->Size().x;
@@ -167,7 +174,9 @@ TextureRegion TextureCache::ForSprite(const Sprite& sprite, float scale) {
         if (_preparing && !_preparingAhead && FitsAtlas(size)) {
             _preparedArea += static_cast<std::int64_t>(size.x + 2) * (size.y + 2);
         }
-        return Pending{_queue.Add(Premultiplying(sprite.RasterizeJob(size)), _preparingAhead)};
+        auto facts = std::make_shared<Facts>();
+        auto job = [job = sprite.RasterizeJob(size), facts] { return Finish(job(), *facts); };
+        return Pending{_queue.Add(std::move(job), _preparingAhead), std::move(facts)};
     });
     if (_preparing) {
         return {};
@@ -227,8 +236,9 @@ TextureCache::Entry* TextureCache::Ready(Key key, Start start) {
 
 void TextureCache::StoreReady(Key key, Pending pending) {
     const auto begin = std::chrono::steady_clock::now();
-    Entry& entry = Store(key, pending.picture.get(), true);
-    entry.box = pending.box ? *pending.box : Rect();
+    Texture2D picture = pending.picture.get();  // Its facts are set once it is.
+    Entry& entry = StoreFinished(key, std::move(picture), *pending.facts);
+    entry.box = pending.facts->box;
     _storeSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
 }
 
@@ -297,13 +307,13 @@ TextureCache::Glyph TextureCache::ForGlyph(char32_t character, float pixelSize, 
     Entry* entry = Find(key);
     if (!entry) {
         entry = Ready(key, [&] {
-            auto box = std::make_shared<Rect>();
-            auto job = [job = Font::Current().RasterizeJob(character, size, width), box] {
+            auto facts = std::make_shared<Facts>();
+            auto job = [job = Font::Current().RasterizeJob(character, size, width), facts] {
                 auto [picture, ink] = job();
-                *box = ink;  // Seen by whoever waits on the future.
-                return Premultiplied(std::move(picture));
+                facts->box = ink;
+                return Finish(std::move(picture), *facts);
             };
-            return Pending{_queue.Add(std::move(job), _preparingAhead), std::move(box)};
+            return Pending{_queue.Add(std::move(job), _preparingAhead), std::move(facts)};
         });
     }
     if (_preparing) {
@@ -405,21 +415,25 @@ bool TextureCache::MayStore() const {
     return !_hurried || _storeSeconds < StoreSecondsPerFrame;
 }
 
-TextureCache::Entry& TextureCache::Store(Key key, Texture2D picture, bool premultiplied) {
-    const Vector2Int size = picture.Size();
-    if (!FitsAtlas(size)) {
-        const bool opaque = IsOpaque(picture);
-        Entry& entry = StoreAlone(key, std::move(picture), premultiplied);
-        entry.opaque = opaque;
+TextureCache::Entry& TextureCache::Store(Key key, Texture2D picture) {
+    Facts facts;
+    Texture2D finished = Finish(std::move(picture), facts);
+    return StoreFinished(key, std::move(finished), facts);
+}
+
+TextureCache::Entry& TextureCache::StoreFinished(Key key, Texture2D picture, const Facts& facts) {
+    if (!facts.inAtlas) {
+        Entry& entry = StoreAlone(key, std::move(picture), true);
+        entry.opaque = facts.opaque;
         return entry;
     }
-    const Rect content = ContentOf(picture, premultiplied);
-    const auto [page, corner] = FindRoom(size + 2);
-    page->texture->Write(Extruded(picture), corner, 0, premultiplied);
+    const auto [page, corner] = FindRoom(picture.Size());
+    const Vector2Int size = picture.Size() - 2;
+    page->texture->Write(std::move(picture), corner, 0, true);
     ++_rasterized;
     const Vector2 min = corner + 1;
     Entry& entry = _entries[key] = {page, {min, min + Vector2(size)}};
-    entry.content = content;
+    entry.content = facts.content;
     return entry;
 }
 

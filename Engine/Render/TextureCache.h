@@ -120,16 +120,24 @@ private:
         bool opaque = false;  ///< A picture of its own that no texel of shows through; never a layer's, which changes.
     };
 
+    /// What is learnt of a picture as it is made ready to be sent to the graphics side.
+    struct Facts {
+        bool inAtlas = false;          ///< It has its edge pixels repeated all round, for an atlas page.
+        Rect content{{0, 0}, {1, 1}};  ///< Of an atlas's picture without its repeated edges, as in `Entry`.
+        bool opaque = false;           ///< Of a picture of its own, as in `Entry`.
+        Rect box;                      ///< A glyph's, in ems from the pen.
+    };
+
     /// A picture that is rasterising, and when a frame last wanted it.
     struct Pending {
-        explicit Pending(RasterQueue::Job job, std::shared_ptr<const Rect> box = {})
-            : picture(std::move(job.picture)), box(std::move(box)), job(job.number) {}
+        Pending(RasterQueue::Job job, std::shared_ptr<const Facts> facts)
+            : picture(std::move(job.picture)), facts(std::move(facts)), job(job.number) {}
 
         std::future<Texture2D> picture;
-        std::shared_ptr<const Rect> box;  ///< A glyph's, once the picture is ready.
-        std::uint64_t job;                ///< Its number in the queue.
-        std::int64_t wantedFrame = 0;     ///< The last frame that asked for it.
-        bool ahead = false;               ///< Asked for only in case it is shown.
+        std::shared_ptr<const Facts> facts;  ///< Set by the thread that makes the picture, once it is ready.
+        std::uint64_t job;                   ///< Its number in the queue.
+        std::int64_t wantedFrame = 0;        ///< The last frame that asked for it.
+        bool ahead = false;                  ///< Asked for only in case it is shown.
     };
 
     Entry* Find(Key key);
@@ -144,8 +152,11 @@ private:
     /// Whether a picture of `size` shown for one of `wanted` is seen late.
     void CountLate(float size, float wanted, bool found);
     bool MayStore() const;
-    /// A picture from the worker threads comes premultiplied.
-    Entry& Store(Key key, Texture2D picture, bool premultiplied = false);
+    /// Premultiplies it, learns what the cache needs to know of it, and repeats its edges if it goes in an atlas.
+    static Texture2D Finish(Texture2D picture, Facts& facts);
+    Entry& Store(Key key, Texture2D picture);
+    /// Takes a picture made ready by `Finish`.
+    Entry& StoreFinished(Key key, Texture2D picture, const Facts& facts);
     Entry& StoreAlone(Key key, Texture2D picture, bool premultiplied = false);
     std::pair<Page*, Vector2Int> FindRoom(Vector2Int size);
     void Grow(Page& page);
