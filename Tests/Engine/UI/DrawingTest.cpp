@@ -39,8 +39,8 @@ TEST_F(UIDrawing, InPlayAHiddenPartOfACanvasIsPreparedAheadAndShownWithoutWaitin
     Graphics::SetWaitForPictures(false);
     SceneObject& canvas =
         Show(R"("Badge": {"active": false, "RectTransform": {"size": [40, 40]}, "Image": {"sprite": "Blue.svg"}})");
-    Graphics::DrawFrame();  // The scene's first.
-    ASSERT_GT(DrawUntilPreparedAreTaken(), 0);
+    Graphics::DrawFrame();                         // The scene's first.
+    ASSERT_GT(DrawUntilPreparedAreAllTaken(), 0);  // Its size as shown, and as designed.
     canvas.Find("Badge")->SetActive(true);
     EXPECT_EQ(Graphics::DrawFrame().late, 0);
     EXPECT_EQ(Graphics::ReadPixel({50, 50}), (Pixel{0, 0, 255, 255}));
