@@ -54,7 +54,7 @@ void AudioMixer::TakeOpened() {
 
 void AudioMixer::CloseDevice() {
     if (_opening) {
-        SetDevice(AudioDevice::Take(std::exchange(_opening, std::nullopt)->get()));
+        _device = AudioDevice::Take(std::exchange(_opening, std::nullopt)->get());  // Only to close it.
     }
     for (Voice& voice : _voices) {
         voice.playback.reset();
