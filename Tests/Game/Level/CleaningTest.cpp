@@ -111,6 +111,18 @@ TEST_F(CleaningTest, AScratchToolKillsItsListAndCanTakeItsTurnWithNoneLeft) {
     EXPECT_EQ(Hearts(), 3);
 }
 
+TEST_F(CleaningTest, TheFirstDabOfAScratchToolIsKeptAndMadeWithItsOwnBrush) {
+    Open(R"({"First": {"ClearTool": null, "TouchAndScratch": {
+        "key": "rug", "_targetPos": "Tip", "_radius": [0.5, 0.5], "_listScratchCards": [
+            {"scratchCards": ["Card"], "baseEntitiesKill": ["Knot"]}]}}})");
+    player.Press("First");
+    player.MoveTo(Target::Screen(player.Position() + Vector2(0, 2)), 0);
+    const float first = Share("Card");
+    EXPECT_GT(first, 0);
+    EXPECT_LT(first, 1);  // Not the whole card, as a brush of the size the tool does not set would scratch.
+    player.Release();
+}
+
 TEST_F(CleaningTest, RestoringCoversOneGroupAfterAnother) {
     Open(R"({"Card2": {"ScratchCard": {"brush": {"scale": [4, 4]}}},
              "First": {"ClearTool": null, "TouchAndScratch": {

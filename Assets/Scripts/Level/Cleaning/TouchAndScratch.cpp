@@ -75,6 +75,10 @@ void TouchAndScratch::TouchDrag(Vector3 position) {
         return;
     }
 
+    // The cards are set up before the first dab, which their reset would undo, and which takes the tool's brush.
+    if (std::exchange(_firstTime, false)) {
+        Init();
+    }
     const ListScratchCard& group = _listScratchCards.front();
     for (const Ref<ScratchCard>& card : group.scratchCards) {
         card->Scratch(Camera::Main().WorldToScreenPoint(_targetPos->Position()));
@@ -82,9 +86,6 @@ void TouchAndScratch::TouchDrag(Vector3 position) {
     const bool done = CompletedScratch();
     if (inTurn) {
         UpdateProcessBar();
-    }
-    if (std::exchange(_firstTime, false)) {
-        Init();
     }
     if (done) {
         BaseEntity::KillEach(group.baseEntitiesKill);
