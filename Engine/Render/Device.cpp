@@ -50,6 +50,7 @@ Graphics::FrameStats Device::DrawFrame(bool complete) {
         _textures.BeginScene();
     }
     _textures.SetHurried(!complete);
+    _textures.TakeReady();
     Gather(size);
     if (complete) {
         Complete(framebuffer, size, background, [&] { Gather(size); });
@@ -59,7 +60,7 @@ Graphics::FrameStats Device::DrawFrame(bool complete) {
     if (newScene && !_waitForPictures) {
         _aheadDue = size;
     }
-    _textures.EndFrame();  // It may take pictures prepared ahead.
+    _textures.EndFrame();
     if (complete) {
         // A frame on the screen is shown first: a scene's first frame, above all the game's, is not held up by it.
         _roomAheadDue = true;

@@ -14,6 +14,9 @@ namespace {
 constexpr unsigned MostThreads = 6;
 constexpr unsigned MostLaterThreads = 3;
 
+/// What is wanted now is wanted by the next frames, which the main thread draws: a thread that wakes for it does not
+/// take the main thread's core.
+constexpr int NowNiceness = 2;
 /// What may be wanted later is not needed in the frame that asks for it.
 constexpr int LaterNiceness = 10;
 
@@ -27,6 +30,7 @@ RasterQueue::~RasterQueue() {
         _wantedNow = 0;
     }
     _woken.notify_all();
+    _laterWoken.notify_all();
     for (std::thread& thread : _threads) {
         thread.join();
     }
@@ -48,7 +52,8 @@ RasterQueue::Job RasterQueue::Add(std::function<Texture2D()> job, bool later) {
         }
         StartThreads();
     }
-    _woken.notify_all();
+    // One thread is enough for one job, and waking the others would only have them take turns with the main thread.
+    (later ? _laterWoken : _woken).notify_one();
     return added;
 }
 
@@ -65,7 +70,7 @@ void RasterQueue::WantNow(std::uint64_t number) {
         ++_wantedNow;
         StartThreads();
     }
-    _woken.notify_all();
+    _woken.notify_one();
 }
 
 void RasterQueue::StartThreads() {
@@ -81,16 +86,14 @@ void RasterQueue::StartThreads() {
 
 void RasterQueue::Work(bool later) {
 #ifdef __linux__
-    if (later) {
-        setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), LaterNiceness);
-    }
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), later ? LaterNiceness : NowNiceness);
 #endif
     for (;;) {
         std::packaged_task<Texture2D()> job;
         {
             std::unique_lock lock(_mutex);
             // A thread for what is wanted now takes the rest too while there is no thread for it.
-            _woken.wait(lock, [&] {
+            (later ? _laterWoken : _woken).wait(lock, [&] {
                 return _stopping || (later ? _jobs.size() > _wantedNow
                                            : _wantedNow > 0 || (!_jobs.empty() && _laterThreads.empty()));
             });

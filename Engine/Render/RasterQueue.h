@@ -47,10 +47,11 @@ private:
     void StartThreads();
 
     std::mutex _mutex;
-    std::condition_variable _woken;
-    std::deque<Queued> _jobs;    ///< Those wanted now, then the others.
-    std::uint64_t _added = 0;    ///< A count of the jobs added.
-    std::size_t _wantedNow = 0;  ///< A count: how many jobs at the front of `_jobs` a frame wants now.
+    std::condition_variable _woken;       ///< Wakes a thread for what is wanted now.
+    std::condition_variable _laterWoken;  ///< Wakes a thread for what may be wanted later.
+    std::deque<Queued> _jobs;             ///< Those wanted now, then the others.
+    std::uint64_t _added = 0;             ///< A count of the jobs added.
+    std::size_t _wantedNow = 0;           ///< A count: how many jobs at the front of `_jobs` a frame wants now.
     bool _stopping = false;
     std::vector<std::thread> _threads;       ///< For what is wanted now.
     std::vector<std::thread> _laterThreads;  ///< For the rest, once nothing is wanted now.

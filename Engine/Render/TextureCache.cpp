@@ -242,18 +242,33 @@ void TextureCache::StoreReady(Key key, Pending pending) {
     _storeSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
 }
 
-/// The pictures prepared ahead that are ready, as far as the frame's time allows.
-void TextureCache::TakeAhead() {
+void TextureCache::TakeReady() {
+    if (_hurried) {
+        Take(false);
+        if (_lateBefore == 0) {
+            Take(true);  // Only in a frame that has shown all it wanted, which need not wait for these.
+        }
+    }
+}
+
+/// The pictures that are ready, of those a frame wanted or of those prepared ahead, as far as the frame's time allows.
+void TextureCache::Take(bool ahead) {
     for (auto pending = _pending.begin(); pending != _pending.end() && MayStore();) {
-        if (pending->second.ahead &&
-            pending->second.picture.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+        const bool wanted =
+            ahead ? pending->second.ahead : !pending->second.ahead && pending->second.wantedFrame >= _frame - 1;
+        if (wanted && pending->second.picture.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
             const Key key = pending->first;
             auto taken = std::move(pending->second);
+            const std::int64_t wantedFrame = taken.wantedFrame;
             pending = _pending.erase(pending);
             Log::Guard([&] {
                 StoreReady(key, std::move(taken));
                 Entry& entry = _entries.at(key);
-                entry.kept = entry.page->kept = true;
+                if (ahead) {
+                    entry.kept = entry.page->kept = true;
+                } else {
+                    entry.lastFrame = wantedFrame;
+                }
             });
         } else {
             ++pending;
@@ -327,16 +342,13 @@ void TextureCache::BeginFrame() {
     _screenScale = std::min(scales.x, scales.y);
     _time = Time::UnscaledNow();
     _rasterized = 0;
-    _late = 0;
+    _lateBefore = std::exchange(_late, 0);
     _seenLate = 0;
     _storeSeconds = 0;
     ++_frame;
 }
 
 void TextureCache::EndFrame() {
-    if (_hurried) {
-        TakeAhead();
-    }
     std::erase_if(_pending, [this](const auto& item) {
         return item.second.wantedFrame < _frame - (item.second.ahead ? 10 : 1) * PendingFrames;
     });
@@ -524,7 +536,8 @@ float TextureCache::ShareInUse(const Page& page) const {
         if (entry.page == &page) {
             const float area = entry.pixels.Size().x * entry.pixels.Size().y;
             stored += area;
-            used += entry.lastFrame == _frame || entry.kept ? area : 0;
+            // What the last frame drew counts, so that a frame that has not drawn yet keeps it too.
+            used += entry.lastFrame >= _frame - 1 || entry.kept ? area : 0;
         }
     }
     return stored > 0 ? used / stored : 0;

@@ -55,6 +55,11 @@ public:
     /// milliseconds; the others stay late until the next.
     void SetHurried(bool hurried) { _hurried = hurried; }
 
+    /// While hurried, takes in what has become ready since the last frame: first what a frame wanted, then what was
+    /// prepared ahead, as far as the frame's time allows. It is for the frame's start: a texture that a software
+    /// rasteriser is drawing from is written to only once the drawing is done.
+    void TakeReady();
+
     /// Waits for what has been late so far this frame.
     void WaitForLate();
 
@@ -142,7 +147,7 @@ private:
 
     Entry* Find(Key key);
     void StoreReady(Key key, Pending pending);
-    void TakeAhead();
+    void Take(bool ahead);
     TextureRegion Use(Entry& entry) const;
     /// Its entry once its picture is ready and a frame may take it; `start` begins the picture unless it has begun.
     template <class Start>
@@ -177,6 +182,7 @@ private:
     double _time = 0;                ///< Unscaled seconds since the start, at the frame's beginning.
     int _rasterized = 0;             ///< A count for this frame.
     int _late = 0;                   ///< A count for this frame: pictures wanted that were not ready.
+    int _lateBefore = 0;             ///< The count for the frame before.
     std::int64_t _preparedArea = 0;  ///< Pixels: prepared pictures bound for an atlas, since a page was last added.
     int _seenLate = 0;               ///< A count for this frame: of those, the ones shown smaller or not at all.
 };

@@ -39,4 +39,32 @@ TEST(RasterQueueTest, AJobForLaterThatIsWantedNowIsDoneWithoutWaitingForTheOther
     }
 }
 
+TEST(RasterQueueTest, EachJobWakesAThreadOfItsOwnKindWhileTheOtherKindIsIdleOrBusy) {
+    std::promise<void> gate;
+    const std::shared_future<void> opened = gate.get_future().share();
+    RasterQueue queue;
+    RasterQueue::Job now = queue.Add([] { return Texture2D({1, 1}); });
+    ASSERT_EQ(now.picture.wait_for(10s), std::future_status::ready);  // A thread for now is left idle.
+    RasterQueue::Job later = queue.Add([] { return Texture2D({2, 1}); }, true);
+    ASSERT_EQ(later.picture.wait_for(10s), std::future_status::ready);  // And one for later.
+
+    std::vector<RasterQueue::Job> busy;
+    for (int job = 0; job < 3; ++job) {  // Every thread for later waits at the gate.
+        busy.push_back(queue.Add(
+            [opened] {
+                opened.wait();
+                return Texture2D({1, 1});
+            },
+            true));
+    }
+    for (int job = 0; job < 3; ++job) {  // Each wakes the same thread for now, which has gone back to sleep.
+        RasterQueue::Job next = queue.Add([] { return Texture2D({3, 1}); });
+        EXPECT_EQ(next.picture.wait_for(10s), std::future_status::ready) << job;
+    }
+    gate.set_value();
+    for (RasterQueue::Job& job : busy) {
+        EXPECT_EQ(job.picture.wait_for(10s), std::future_status::ready);
+    }
+}
+
 }  // namespace
