@@ -48,8 +48,10 @@ TEST(RasterQueueTest, EachJobWakesAThreadOfItsOwnKindWhileTheOtherKindIsIdleOrBu
     RasterQueue::Job later = queue.Add([] { return Texture2D({2, 1}); }, true);
     ASSERT_EQ(later.picture.wait_for(10s), std::future_status::ready);  // And one for later.
 
+    constexpr int Busy = 3;
     std::vector<RasterQueue::Job> busy;
-    for (int job = 0; job < 3; ++job) {  // Every thread for later waits at the gate.
+    busy.reserve(Busy);
+    for (int job = 0; job < Busy; ++job) {  // Every thread for later waits at the gate.
         busy.push_back(queue.Add(
             [opened] {
                 opened.wait();
