@@ -55,9 +55,10 @@ public:
     /// milliseconds; the others stay late until the next.
     void SetHurried(bool hurried) { _hurried = hurried; }
 
-    /// While hurried, takes in what has become ready since the last frame: first what a frame wanted, then what was
-    /// prepared ahead, as far as the frame's time allows. It is for the frame's start: a texture that a software
-    /// rasteriser is drawing from is written to only once the drawing is done.
+    /// While hurried, takes in what has become ready since the last frame, as far as the frame's time allows: what the
+    /// last frame wanted, and then, if it had nothing late, what was prepared ahead. It is for the frame's start,
+    /// before anything is drawn: a software rasteriser finishes what it is drawing from a texture before it is written
+    /// to.
     void TakeReady();
 
     /// Waits for what has been late so far this frame.
