@@ -8,13 +8,119 @@
 #include <cmath>
 #include <filesystem>
 #include <limits>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace Engine {
 namespace {
 
-constexpr int DeepestNesting = 64;
+constexpr std::size_t DeepestNesting = 64;
 constexpr std::string_view TypeKey = "$type";
 constexpr std::string_view ValuesKey = "$values";
+
+/// Builds the tree from the parser's events, in time linear in the text. The library's own builder looks a member's
+/// name up among those before it, and with a callback it scans the whole enclosing list each time an element ends:
+/// either makes a long record cost the square of its length. Here a member is appended as it comes, and a name given
+/// twice (the later value holds, in the earlier place) is settled once its object is complete.
+class TreeBuilder {
+public:
+    using Fail = std::function<ContentError(std::string_view)>;
+
+    TreeBuilder(Json& root, Fail fail) : _root(root), _fail(std::move(fail)) {}
+
+    bool null() { return Add(nullptr); }
+    bool boolean(bool value) { return Add(value); }
+    bool number_integer(Json::number_integer_t value) { return Add(value); }
+    bool number_unsigned(Json::number_unsigned_t value) { return Add(value); }
+    bool number_float(Json::number_float_t value, const std::string& /*text*/) { return Add(value); }
+    bool string(std::string& value) { return Add(std::move(value)); }
+    bool binary(Json::binary_t& value) { return Add(std::move(value)); }
+
+    bool start_object(std::size_t /*size*/) { return Open(Json::object()); }
+    bool start_array(std::size_t /*size*/) { return Open(Json::array()); }
+
+    bool key(std::string& name) {
+        Members& members = *_open.back()->get_ptr<Json::object_t*>();
+        _member = &members.emplace_back(std::move(name), nullptr).second;
+        return true;
+    }
+
+    bool end_object() {
+        SettleRepeatedNames(*_open.back()->get_ptr<Json::object_t*>());
+        _open.pop_back();
+        return true;
+    }
+
+    bool end_array() {
+        _open.pop_back();
+        return true;
+    }
+
+    template <class Error>
+    bool parse_error(std::size_t /*position*/, const std::string& /*token*/, const Error& error) {
+        throw error;
+    }
+
+private:
+    /// The object's members as the list they are stored in, whose own `emplace_back` does not look for the name.
+    using Members = Json::object_t::Container;
+
+    template <class Value>
+    bool Add(Value&& value) {
+        Place() = std::forward<Value>(value);
+        return true;
+    }
+
+    bool Open(Json&& container) {
+        if (_open.size() == DeepestNesting) {
+            throw _fail("the JSON is nested too deeply");
+        }
+        Json& place = Place();
+        place = std::move(container);
+        _open.push_back(&place);
+        return true;
+    }
+
+    /// Where the next value goes: the root, the member just named, or the end of the open list.
+    Json& Place() {
+        if (_open.empty()) {
+            return _root;
+        }
+        if (Json& parent = *_open.back(); parent.is_array()) {
+            return parent.emplace_back();
+        }
+        return *std::exchange(_member, nullptr);
+    }
+
+    static void SettleRepeatedNames(Members& members) {
+        std::unordered_map<std::string_view, std::size_t> first;
+        first.reserve(members.size());
+        bool repeated = false;
+        for (std::size_t index = 0; index < members.size(); ++index) {
+            repeated |= !first.try_emplace(members[index].first, index).second;
+        }
+        if (!repeated) {
+            return;
+        }
+        Members settled;
+        settled.reserve(first.size());
+        std::unordered_map<std::string_view, std::size_t> place;
+        for (auto& [name, value] : members) {
+            if (const auto [at, added] = place.try_emplace(name, settled.size()); added) {
+                settled.emplace_back(name, std::move(value));
+            } else {
+                settled[at->second].second = std::move(value);
+            }
+        }
+        members.swap(settled);
+    }
+
+    Json& _root;
+    Fail _fail;
+    std::vector<Json*> _open;  ///< The lists and objects not yet closed, outermost first.
+    Json* _member = nullptr;   ///< The member whose name was just read.
+};
 
 }  // namespace
 
@@ -22,21 +128,18 @@ Json ParseJson(std::string_view text, std::string_view name) {
     const auto fail = [name](std::string_view problem) {
         return ContentError(name.empty() ? std::string(problem) : fmt::format("{}: {}", name, problem));
     };
-    const auto limitDepth = [&](int depth, Json::parse_event_t, Json&) {
-        if (depth > DeepestNesting) {
-            throw fail("the JSON is nested too deeply");
-        }
-        return true;
-    };
     // The parser would take a NUL byte for the end and ignore what follows; JSON never holds one unescaped.
     if (const auto nul = text.find('\0'); nul != std::string_view::npos) {
         throw fail(fmt::format("a NUL byte at offset {}", nul));
     }
+    Json json;
+    TreeBuilder builder(json, fail);
     try {
-        return Json::parse(text, limitDepth, true, /*ignore_comments=*/true);
+        Json::sax_parse(text, &builder, Json::input_format_t::json, /*strict=*/true, /*ignore_comments=*/true);
     } catch (const Json::exception& error) {
         throw fail(error.what());
     }
+    return json;
 }
 
 JsonReader::JsonReader(const Json& value, const JsonSource& source, std::string place)
