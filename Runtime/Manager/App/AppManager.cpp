@@ -1,5 +1,6 @@
 #include "Runtime/Manager/App/AppManager.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "Engine/Core/WallClock.h"
@@ -47,8 +48,10 @@ void AppManager::RecordOpen() {
     if (data.appOpenCount == 0) {
         data.firstOpenTimestamp = WallClock::Now();
     } else {
+        // A clock set back before the first open counts as no days played, never as fewer.
         const double seconds = static_cast<double>(WallClock::Now()) - static_cast<double>(data.firstOpenTimestamp);
-        AnalyticsManagerExtensions::SetUserDaysPlayed(*_analyticsManager, Math::TruncateToInt(seconds / SecondsPerDay));
+        AnalyticsManagerExtensions::SetUserDaysPlayed(*_analyticsManager,
+                                                      Math::TruncateToInt(std::max(seconds, 0.0) / SecondsPerDay));
     }
     data.appOpenCount = Math::TruncateToInt(data.appOpenCount + 1.0);
     _dataManager->Set(DataKey, data);

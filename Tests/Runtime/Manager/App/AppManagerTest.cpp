@@ -26,8 +26,9 @@ TEST_F(AppManagerTest, EveryLaunchAfterTheFirstReportsTheWholeDaysSinceThen) {
     EXPECT_THAT(Launch(0), IsEmpty());
     EXPECT_THAT(Launch(23), ElementsAre(Property("days_played", "0")));
     EXPECT_THAT(Launch(36), ElementsAre(Property("days_played", "1")));
-    EXPECT_THAT(Launch(-30), ElementsAre(Property("days_played", "-1")));
-    EXPECT_EQ(Record(), R"({"app_open_count":4,"first_open_timestamp":1750000000})");
+    EXPECT_THAT(Launch(-30), ElementsAre(Property("days_played", "0"))) << "the clock went back";
+    EXPECT_THAT(Launch(-365 * 24), ElementsAre(Property("days_played", "0")));
+    EXPECT_EQ(Record(), R"({"app_open_count":5,"first_open_timestamp":1750000000})");
 }
 
 TEST_F(AppManagerTest, ADamagedOrExtremeRecordDoesNotBreakTheLaunch) {
