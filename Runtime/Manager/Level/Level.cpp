@@ -9,7 +9,9 @@
 #include "Engine/Content/Codec.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/System.h"
+#include "Runtime/Core/ServiceLocator.h"
 #include "Runtime/Manager/RemoteConfig/IRemoteConfigManager.h"
+#include "Runtime/Manager/Store/IStoreManager.h"
 
 using namespace Engine;
 
@@ -49,9 +51,13 @@ std::shared_ptr<ILevelConfig> Level::RemoteConfig() const {
         if (!config) {
             throw ContentError("it is null");
         }
+        const auto store = ServiceLocator::Instance().TryResolve<IStoreManager>();
         for (const ItemBundle& reward : config->Rewards()) {
             if (reward.Amount() < 0) {
                 throw ContentError(fmt::format("its reward of {} is negative", reward.Id()));
+            }
+            if (store && !store->GetItem(reward.Id())) {
+                throw ContentError(fmt::format("its reward names \"{}\", which is no item of the store", reward.Id()));
             }
         }
         return config;

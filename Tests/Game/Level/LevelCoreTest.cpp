@@ -4,6 +4,7 @@
 #include "Assets/Scripts/Level/Core/Settings.h"
 #include "Assets/Scripts/Level/Entities/EntityKinds.h"
 #include "Assets/Scripts/Level/Results/Result.h"
+#include "Assets/Scripts/Level/Status/PlayerController.h"
 #include "Tests/Support/Game/GameTest.h"
 
 using namespace Engine;
@@ -16,7 +17,8 @@ using LevelCoreTest = GameTest;
 
 TEST_F(LevelCoreTest, TheLevelListWrapsAndDesignersCanReorderIt) {
     const auto list = LoadConfig<GameConfigs>(R"({"$type": "GameConfigs", "defaultIcon": "UI/Art/level-default.svg",
-        "gameList": [{"path": "A"}, {"path": "B", "isLock": true}, {"path": "null", "icon": "UI/Art/logo.svg"}]})");
+        "gameList": [{"path": "A", "levelTime": 30}, {"path": "B", "isLock": true, "levelTime": 30},
+                     {"path": "null", "icon": "UI/Art/logo.svg", "levelTime": 30}]})");
     EXPECT_EQ(list->GetIcon(4)->Name(), "level-default");
     EXPECT_EQ(list->GetIcon(5)->Name(), "logo");
     EXPECT_EQ(list->GetNextLevel(2), 3);
@@ -31,7 +33,27 @@ TEST_F(LevelCoreTest, TheLevelListWrapsAndDesignersCanReorderIt) {
     for (const Game& game : list->GameList()) {
         order += fmt::format("{}:{}:{} ", game.index, game.path, game.levelTime);
     }
-    EXPECT_EQ(order, "1:B:0 2:null:5 3:A:60 ");
+    EXPECT_EQ(order, "1:B:30 2:null:5 3:A:60 ");
+}
+
+TEST_F(LevelCoreTest, ALevelTimeOrHeartCountThatTheScreenCannotShowIsRefusedWithItsFileAndField) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"$type": "GameConfigs", "gameList": [{"path": "A", "levelTime": 60}, {"path": "B", "levelTime": 0}]})",
+         "at /gameList/1: levelTime must be above 0 and at most 5999 seconds, which the clock shows as 99:59, not 0"},
+        {R"({"$type": "GameConfigs", "gameList": [{"path": "A", "levelTime": -5}]})", "at /gameList/0: levelTime"},
+        {R"({"$type": "GameConfigs", "gameList": [{"path": "A", "levelTime": 3e38}]})", "at /gameList/0: levelTime"},
+        {R"({"$type": "GameConfigs", "gameList": [{"path": "A"}]})", "at /gameList/0: levelTime"},
+        {R"({"$type": "PlayerStatusConfig", "_maxHp": -5})",
+         "at /: _maxHp must be -1 (no hearts) or at least 1, not -5"},
+        {R"({"$type": "PlayerStatusConfig", "_maxHp": 0})", "at /: _maxHp must be"},
+    };
+    for (const auto& [text, message] : cases) {
+        EXPECT_THAT([&] { LoadConfig<Asset>(text); }, ThrowsWith(std::string(".json ") + message)) << text;
+    }
+    EXPECT_EQ(LoadConfig<GameConfigs>(R"({"$type": "GameConfigs", "gameList": [{"path": "A", "levelTime": 5999}]})")
+                  ->GetLevelTime(0),
+              5999);
+    EXPECT_EQ(LoadConfig<PlayerStatusConfig>(R"({"$type": "PlayerStatusConfig", "_maxHp": -1})")->MaxHp(), -1);
 }
 
 TEST_F(LevelCoreTest, TheFactoryReportsRepeatedAndMissingKeys) {

@@ -29,7 +29,8 @@ protected:
     MenuTest() {
         WriteResource("Empty.json", "{}");
         WriteResource("Config/LevelList.json", R"({"$type": "GameConfigs", "gameList": [
-            {"path": "Empty"}, {"path": "Empty"}, {"path": "Empty"}, {"path": "Empty"}, {"path": "Empty"}]})");
+            {"path": "Empty", "levelTime": 60}, {"path": "Empty", "levelTime": 60}, {"path": "Empty", "levelTime": 60},
+            {"path": "Empty", "levelTime": 60}, {"path": "Empty", "levelTime": 60}]})");
         WriteResource("Config/Log.json",
                       R"({"$type": "ScriptableEngineLogManagerConfig", "_isStackTraceEnabled": false})");
         SettingsStore::Current().SetInt("session_data_plumwick", 2);

@@ -1,8 +1,11 @@
 #include "Assets/Scripts/Level/Core/GameConfigs.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <charconv>
 #include <sstream>
+#include <stdexcept>
 
 #include "Engine/Core/Log.h"
 #include "Engine/Scene/Component.h"
@@ -36,7 +39,16 @@ void Game::Describe(TypeBuilder<Game>& type) {
         .Field("hint", &Game::hint)
         .Field("levelTime", &Game::levelTime)
         .Field("typeBackground", &Game::typeBackground)
-        .Field("backgroundAudio", &Game::backgroundAudio);
+        .Field("backgroundAudio", &Game::backgroundAudio)
+        .Validate(&Game::Validate);
+}
+
+void Game::Validate() const {
+    if (!(levelTime > 0 && levelTime <= LongestTime)) {
+        throw std::invalid_argument(
+            fmt::format("levelTime must be above 0 and at most {} seconds, which the clock shows as 99:59, not {}",
+                        LongestTime, levelTime));
+    }
 }
 
 void Game::MoveTo(int indexTo) const {

@@ -21,13 +21,18 @@ struct Game {
     void MoveTo(int indexTo) const;
     void SwapWith(int swapIndex) const;
 
+    void Validate() const;
+
     int index = 0;        ///< From 1, for designers; play code never reads it.
     bool isLock = false;  ///< Keeps its time when a designer sets every level's.
     std::shared_ptr<Engine::Sprite> icon;
     std::string path;  ///< Of the level's template; "null" for an entry that has none.
     std::shared_ptr<Engine::Sprite> background;
     std::shared_ptr<Engine::Sprite> hint;
-    float levelTime = 0;  ///< Seconds of the countdown.
+    static constexpr float LongestTime =
+        99 * 60 + 59;  ///< Seconds: the most that the clock's two digits of minutes show.
+
+    float levelTime = 0;  ///< Seconds of the countdown, above 0 and at most `LongestTime`.
     Engine::Image::Mode typeBackground = Engine::Image::Mode::Stretch;
     Audio backgroundAudio = Audio::NotSet;  ///< `NotSet` leaves the music to the level screen.
 };

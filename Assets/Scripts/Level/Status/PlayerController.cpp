@@ -1,6 +1,9 @@
 #include "Assets/Scripts/Level/Status/PlayerController.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <stdexcept>
 
 #include "Assets/Scripts/Level/Core/LevelView.h"
 #include "Assets/Scripts/Level/Core/ObjectFactory.h"
@@ -14,7 +17,14 @@
 using namespace Engine;
 
 void PlayerStatusConfig::Describe(TypeBuilder<PlayerStatusConfig>& type) {
-    type.Base<Asset>().Field("_maxHp", &PlayerStatusConfig::_maxHp);
+    type.Base<Asset>().Field("_maxHp", &PlayerStatusConfig::_maxHp).Validate(&PlayerStatusConfig::Validate);
+}
+
+void PlayerStatusConfig::Validate() const {
+    if (_maxHp != NoHearts && _maxHp < 1) {
+        throw std::invalid_argument(
+            fmt::format("_maxHp must be {} (no hearts) or at least 1, not {}", NoHearts, _maxHp));
+    }
 }
 
 IPlayerController::Progress IPlayerController::Progress::Sum(const std::vector<Progress>& parts) {

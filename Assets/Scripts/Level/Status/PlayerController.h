@@ -28,6 +28,8 @@ public:
     int MaxHp() const { return _maxHp; }
 
 private:
+    void Validate() const;
+
     int _maxHp = NoHearts;  ///< Hearts; `NoHearts` for none.
 };
 

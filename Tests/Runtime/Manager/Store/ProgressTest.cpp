@@ -77,6 +77,14 @@ TEST_F(ProgressTest, AMissingLateMalformedOrHostileRemoteFileLeavesTheLocalLevel
     restartWith(R"({"variant_level_story_1": -2147483648})");
     restartWith(R"({"variant_level_story_1_json": {"$type": "ScriptableLevelConfigLegacy"}})");
     EXPECT_THAT(Logged(LogLevel::Error), Contains(HasSubstr("unknown type")).Times(1));
+    restartWith(
+        R"({"variant_level_story_1_json": {"$type": "Zorvane.SerializableLevelConfig, Zorvane.Extension.Runtime",
+                    "Rewards": [{"$type": "Zorvane.Internal.SerializableItemBundle, Zorvane.Extension.Runtime", "_id": "coin", "_amount": 5},
+                                {"$type": "Zorvane.Internal.SerializableItemBundle, Zorvane.Extension.Runtime", "_id": "gem", "_amount": 9}]}})");
+    EXPECT_THAT(Logged(LogLevel::Error),
+                Contains(AllOf(HasSubstr("variant_level_story_1_json"),
+                               HasSubstr("its reward names \"gem\", which is no item of the store")))
+                    .Times(1));
 
     restartWith(
         R"({"variant_level_story_1_json": {"$type": "Zorvane.SerializableLevelConfig, Zorvane.Extension.Runtime", "TimeLimit": 9}})",
