@@ -200,6 +200,40 @@ TEST_F(TiledMapTest, ATileOutsideItsTilesetIsRefusedWithItsCell) {
     EXPECT_EQ(TileAt(good, 1, 1), Tile{.tileId = 5});
 }
 
+TEST_F(TiledMapTest, CompressedLayersAreReadWholeAndStrayBytesAfterThemAreRefused) {
+    const auto map = [](const std::string& compression, const std::string& data) {
+        return R"({"orientation": "orthogonal", "tilesets": [{"firstgid": 1, "name": "a"}],
+                   "layers": [{"type": "tilelayer", "name": "A", "width": 2, "height": 1, "encoding": "base64",
+                   "compression": ")" +
+               compression + R"(", "data": ")" + data + R"("}]})";
+    };
+    // Each holds the cells 1 and 1: two members of gzip and two frames of zstd, each of one cell.
+    const std::pair<const char*, const char*> whole[] = {
+        {"gzip", "H4sIAAAAAAACA2NkYGAAAHm4+JkEAAAAH4sIAAAAAAACA2NkYGAAAHm4+JkEAAAA"},
+        {"zstd", "KLUv/QRYIQAAAQAAAFFTyx8otS/9BFghAAABAAAAUVPLHw=="},
+    };
+    for (const auto& [compression, data] : whole) {
+        SCOPED_TRACE(compression);
+        WriteResource("Two.tmj", map(compression, data));
+        Resources::UnloadAll();
+        const PaintedMap& read = Resources::Load<TiledMap>("Two.tmj")->Maps().at(0);
+        EXPECT_EQ(TileAt(read, 0, 0), Tile{});
+        EXPECT_EQ(TileAt(read, 1, 0), Tile{});
+    }
+
+    // Both cells, and then two bytes of 0.
+    const std::tuple<const char*, const char*, const char*> stray[] = {
+        {"zlib", "eJxjZGBgYARiAAAUAAMAAA==", "2 stray bytes follow the zlib data"},
+        {"gzip", "H4sIAAAAAAACA2NkYGBgBGIAkrg0EQgAAAAAAA==", "2 stray bytes follow the gzip data"},
+        {"zstd", "KLUv/QRYQQAAAQAAAAEAAAA8prUaAAA=", "2 stray bytes follow the zstd data"},
+    };
+    for (const auto& [compression, data, reason] : stray) {
+        WriteResource("Bad.tmj", map(compression, data));
+        const auto load = [] { Resources::Load<TiledMap>("Bad.tmj"); };
+        EXPECT_THAT(load, ThrowsWith(fmt::format("Bad.tmj at /layers/0/data: {}", reason)));
+    }
+}
+
 TEST(PaintedMapTest, BoundsGrowWithPaintingAndShrinkOnlyWhenAsked) {
     PaintedMap map("A", "a");
     map.SetTileData(5, -2, 0);
