@@ -234,6 +234,51 @@ TEST_F(TiledMapTest, CompressedLayersAreReadWholeAndStrayBytesAfterThemAreRefuse
     }
 }
 
+TEST_F(TiledMapTest, ATilesetFileIsFoundAtItsAbsolutePath) {
+    WriteResource("Sets/far.tsx", R"(<?xml version="1.0"?><tileset name="far" tilecount="4"><image/></tileset>)");
+    const std::string far = std::filesystem::absolute(Resources::Find("Sets/far.tsx").location).string();
+    const auto map = [](const std::string& source) {
+        return R"({"orientation": "orthogonal", "tilesets": [{"firstgid": 1, "source": ")" + source + R"("}],
+            "layers": [{"type": "tilelayer", "name": "A", "width": 1, "height": 1, "data": [4]}]})";
+    };
+    WriteResource("Maps/Far.tmj", map(far));
+    const PaintedMap& read = Resources::Load<TiledMap>("Maps/Far.tmj")->Maps().at(0);
+    EXPECT_EQ(read.Tileset(), "far");
+    EXPECT_EQ(TileAt(read, 0, 0), Tile{.tileId = 3});
+
+    WriteResource("Maps/Gone.tmj", map(far + ".gone"));
+    const auto load = [] { Resources::Load<TiledMap>("Maps/Gone.tmj"); };
+    EXPECT_THAT(load, ThrowsWith(fmt::format("the tileset file {}.gone is missing", far)));
+}
+
+TEST_F(TiledMapTest, ATilesetFileThatUsesEntitiesXmlDoesNotDefineByItselfIsRefused) {
+    WriteResource("Tiles.tmj", R"({"orientation": "orthogonal", "tilesets": [{"firstgid": 1, "source": "set.tsx"}],
+        "layers": [{"type": "tilelayer", "name": "A", "width": 1, "height": 1, "data": [1]}]})");
+    const auto tileset = [](const std::string& doctype, const std::string& name) {
+        return R"(<?xml version="1.0"?>)" + doctype + R"(<tileset name=")" + name +
+               R"(" tilecount="1"><image/></tileset>)";
+    };
+    const std::pair<std::string, std::string> cases[] = {
+        {tileset("", "&nosuch;"), "uses the entity &nosuch;"},
+        {tileset(R"(<!DOCTYPE tileset [<!ENTITY grass "Grass">]>)", "&grass;"), "uses the entity &grass;"},
+        {tileset(R"(<!DOCTYPE tileset [<!ENTITY a "&b;"><!ENTITY b "B">]>)", "&a;"), "uses the entity &a;"},
+        {tileset(R"(<!DOCTYPE tileset [<!ENTITY outside SYSTEM "/etc/hostname">]>)", "&outside;"),
+         "uses the entity &outside;"},
+        {tileset("", "Salt & pepper"), "has an '&' that begins no reference"},
+    };
+    for (const auto& [xml, reason] : cases) {
+        SCOPED_TRACE(xml);
+        WriteResource("set.tsx", xml);
+        Resources::UnloadAll();
+        const auto load = [] { Resources::Load<TiledMap>("Tiles.tmj"); };
+        EXPECT_THAT(load, testing::AllOf(ThrowsWith("Tiles.tmj"), ThrowsWith("set.tsx: "), ThrowsWith(reason)));
+    }
+
+    WriteResource("set.tsx", tileset("", "Salt &amp; pepper &#233;&#x41;&lt;&gt;&apos;&quot;"));
+    Resources::UnloadAll();
+    EXPECT_EQ(Resources::Load<TiledMap>("Tiles.tmj")->Maps().at(0).Tileset(), "Salt & pepper \u00e9A<>'\"");
+}
+
 TEST(PaintedMapTest, BoundsGrowWithPaintingAndShrinkOnlyWhenAsked) {
     PaintedMap map("A", "a");
     map.SetTileData(5, -2, 0);
