@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <map>
 #include <new>
@@ -233,10 +234,10 @@ private:
         const std::int64_t width = layer.Member("width").AsInteger(1, INT32_MAX);
         const std::int64_t height = layer.Member("height").AsInteger(1, INT32_MAX);
         if (width * height > TiledMap::MaxCells - _cells) {
-            layer.Fail(
-                fmt::format("layer \"{}\" claims {} x {} cells, which with the {} of the layers before it is "
-                            "more than the {} that a map may hold",
-                            name, width, height, _cells, TiledMap::MaxCells));
+            layer.Fail(fmt::format(
+                "layer \"{}\" claims {} x {} cells, {}more than the {} that a map may hold", name, width, height,
+                _cells > 0 ? fmt::format("which with the {} of the layers before it is ", _cells) : "",
+                TiledMap::MaxCells));
         }
         _cells += width * height;
         const std::optional<Vector2Int> shift = Shift(layer, name, placement);

@@ -350,8 +350,7 @@ TEST_F(TiledMapTest, ALayerClaimingMoreCellsThanAMapMayHoldIsRefusedBeforeItIsRe
 
     const std::pair<std::string, std::string> cases[] = {
         {map(layer(0, 32768, 32768, "KLUv/QRYIQAAAQAAAFFTyx8=")),
-         R"(Bad.tmj at /layers/0: layer "L0" claims 32768 x 32768 cells, which with the 0 of the layers before it is )"
-         "more than the 16777216 that a map may hold"},
+         R"(Bad.tmj at /layers/0: layer "L0" claims 32768 x 32768 cells, more than the 16777216 that a map may hold)"},
         {map(layer(0, 4096, 4096, full) + ", " + layer(1, 1, 1, "KLUv/QRYIQAAAQAAAFFTyx8=")),
          R"(Bad.tmj at /layers/1: layer "L1" claims 1 x 1 cells, which with the 16777216 of the layers before it)"},
     };
