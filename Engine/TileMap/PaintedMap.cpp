@@ -37,8 +37,8 @@ Tile Tile::Decode(std::uint32_t raw) {
             .isRotated = (raw & RotatedBit) != 0};
 }
 
-PaintedMap::PaintedMap(std::string name, std::string tileset, Vector2Int size)
-    : _name(std::move(name)), _tileset(std::move(tileset)), _max(size - 1) {}
+PaintedMap::PaintedMap(std::string name, std::string tileset, Vector2Int size, Vector2Int origin)
+    : _name(std::move(name)), _tileset(std::move(tileset)), _min(origin), _max(origin + size - 1) {}
 
 std::uint32_t PaintedMap::GetTileData(int x, int y) const {
     const auto found = _cells.find({x, y});

@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "Engine/Core/Math.h"
 
@@ -35,10 +36,14 @@ struct Tile {
 /// One layer of tiles from one tileset, without limits: it grows wherever it is painted. Rows count upward.
 class PaintedMap {
 public:
-    /// Its bounds start as the `size` cells from (0, 0).
-    PaintedMap(std::string name, std::string tileset, Vector2Int size = {0, 0});
+    /// Its bounds start as the `size` cells from `origin`.
+    PaintedMap(std::string name, std::string tileset, Vector2Int size = {0, 0}, Vector2Int origin = {0, 0});
 
     const std::string& Name() const { return _name; }
+
+    /// The names of the groups that hold it in its file, outermost first.
+    const std::vector<std::string>& Groups() const { return _groups; }
+    void SetGroups(std::vector<std::string> groups) { _groups = std::move(groups); }
 
     /// The tileset's name, by which it is the same one in every map.
     const std::string& Tileset() const { return _tileset; }
@@ -60,6 +65,7 @@ private:
     void Include(Vector2Int cell);
 
     std::string _name;
+    std::vector<std::string> _groups;
     std::string _tileset;
     Vector2Int _min{0};  ///< Cells: the painted bounds' least corner.
     Vector2Int _max;     ///< Cells: the greatest corner, included; below `_min` when nothing is painted.

@@ -71,7 +71,19 @@ private:
     std::string _bytes;
 };
 
+/// Whether `rest` begins with the four bytes that start a piece of compressed data, low byte first; the mask keeps
+/// the bits that they must have.
+bool StartsWith(std::string_view rest, std::uint32_t magic, std::uint32_t mask) {
+    if (rest.size() < 4) {
+        return false;
+    }
+    const auto* at = reinterpret_cast<const unsigned char*>(rest.data());
+    return ((at[0] | at[1] << 8 | at[2] << 16 | static_cast<std::uint32_t>(at[3]) << 24) & mask) == magic;
+}
+
+/// Gzip data may be several members one after the other, as concatenating files makes; zlib data is one stream.
 std::string Inflate(const JsonReader& layer, const std::string& input, std::uint64_t limit, bool gzip) {
+    const char* const format = gzip ? "gzip" : "zlib";
     z_stream stream{};
     if (inflateInit2(&stream, MAX_WBITS + (gzip ? 16 : 0)) != Z_OK) {
         throw std::bad_alloc();
@@ -84,21 +96,31 @@ std::string Inflate(const JsonReader& layer, const std::string& input, std::uint
     }
 
     Output output(limit);
-    int result = Z_OK;
-    while (result != Z_STREAM_END && !output.IsFull()) {
+    while (!output.IsFull()) {
         const std::span<char> room = output.Grow();
         stream.next_out = reinterpret_cast<Bytef*>(room.data());
         stream.avail_out = static_cast<uInt>(room.size());
-        result = inflate(&stream, Z_NO_FLUSH);
+        const int result = inflate(&stream, Z_NO_FLUSH);
         output.Keep(stream.avail_out);
         if (result != Z_OK && result != Z_STREAM_END) {
-            layer.Member("data").Fail(fmt::format("the {} data is damaged or cut short ({})", gzip ? "gzip" : "zlib",
+            layer.Member("data").Fail(fmt::format("the {} data is damaged or cut short ({})", format,
                                                   stream.msg ? stream.msg : zError(result)));
+        }
+        if (result == Z_STREAM_END && stream.avail_in == 0) {
+            break;
+        }
+        if (result == Z_STREAM_END) {
+            const std::string_view rest(input.data() + input.size() - stream.avail_in, stream.avail_in);
+            if (!gzip || !StartsWith(rest, 0x8b1f, 0xffff)) {
+                layer.Member("data").Fail(fmt::format("{} stray bytes follow the {} data", rest.size(), format));
+            }
+            inflateReset(&stream);
         }
     }
     return output.Take();
 }
 
+/// Zstd data may be several frames one after the other, and frames that a reader skips.
 std::string DecompressZstd(const JsonReader& layer, const std::string& input, std::uint64_t limit) {
     const std::unique_ptr<ZSTD_DStream, std::size_t (*)(ZSTD_DStream*)> stream(ZSTD_createDStream(), ZSTD_freeDStream);
     if (!stream) {
@@ -107,7 +129,11 @@ std::string DecompressZstd(const JsonReader& layer, const std::string& input, st
     ZSTD_inBuffer in{input.data(), input.size(), 0};
     Output output(limit);
     std::size_t result = 1;
-    while (result != 0 && !output.IsFull()) {
+    while (!output.IsFull() && (result != 0 || in.pos < in.size)) {
+        if (const std::string_view rest = std::string_view(input).substr(in.pos);
+            result == 0 && !StartsWith(rest, 0xfd2fb528, 0xffffffff) && !StartsWith(rest, 0x184d2a50, 0xfffffff0)) {
+            layer.Member("data").Fail(fmt::format("{} stray bytes follow the zstd data", rest.size()));
+        }
         const std::span<char> room = output.Grow();
         ZSTD_outBuffer out{room.data(), room.size(), 0};
         result = ZSTD_decompressStream(stream.get(), &out, &in);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "Engine/Content/Asset.h"
@@ -11,12 +12,19 @@ namespace Engine {
 /// uncompressed or compressed with zlib, gzip or zstd.
 ///
 /// Tilesets are embedded, or files of their own in JSON or XML. A tile's brush id is its whole-number property "brush".
-/// Object and image layers are skipped, and the log names them.
+/// What the painted maps cannot show is left out, and the log says what: object and image layers, hidden layers and
+/// groups, offsets of less than whole tiles, parallax, opacity and tint, and the turn by 120 degrees that only
+/// hexagonal maps have.
 class TiledMap : public Asset {
 public:
+    /// The cells that the tile layers of one map may claim together, far more than any map drawn by hand holds: a
+    /// larger claim is refused before anything is made for it.
+    static constexpr std::int64_t MaxCells = std::int64_t{1} << 24;
+
     explicit TiledMap(const AssetFile& file);
 
-    /// Bottom layer first, with the file's bottom row as row 0. A layer gives one map for each tileset it uses.
+    /// Bottom layer first, with the file's bottom row as row 0. A layer gives one map for each tileset it uses. A layer
+    /// moved by whole tiles, by itself or by its groups, has its cells moved.
     const std::vector<PaintedMap>& Maps() const { return _maps; }
 
 private:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <set>
@@ -15,7 +16,8 @@ struct TiledTileset {
     std::string name;
     std::map<int, int> brushes;  ///< By tile id, from the whole-number property "brush".
 
-    /// None in a tileset written by hand without "tilecount": then any id is taken.
+    /// Without "tilecount", worked out from the size of the picture as the editor does. None in a tileset written by
+    /// hand with neither: then any id is taken.
     std::optional<int> tileCount;
 
     /// A tileset of one picture per tile has no picture of its own, and holds exactly the tiles that it lists; its
@@ -25,7 +27,11 @@ struct TiledTileset {
 
     bool Holds(int tileId) const;
 
-    /// An entry of a map's "tilesets"; a file is found beside the map.
+    /// How many numbers it takes up in a map, from its first on: a picture per tile may have ids past its count. None
+    /// when any id is taken.
+    std::optional<std::int64_t> Span() const;
+
+    /// An entry of a map's "tilesets"; a file is found beside the map, or at its absolute path.
     static TiledTileset Read(const JsonReader& entry);
 };
 
