@@ -1,4 +1,7 @@
+#include "Assets/Scripts/Level/Behaviours/FillSprite.h"
 #include "Assets/Scripts/Level/Cleaning/ClearSpriteManager.h"
+#include "Engine/Physics/Collider.h"
+#include "Engine/Render/Camera.h"
 #include "Engine/Render/WorldText.h"
 #include "Tests/Support/Game/GameTest.h"
 
@@ -33,6 +36,39 @@ TEST_F(FirstTouchTest, TheRugSaysTheVacuumComesFirstBeforeAWrongToolCostsAHeart)
     player.Drag("Shower", "Rug");
     EXPECT_EQ(hearts(), 2);
     Shown("TurnHint", "Vacuum first!");
+}
+
+TEST_F(FirstTouchTest, TheTeapotFillsTheCupItIsHeldOverAndReachesEveryCupOnScreen) {
+    for (const Vector2Int screen : {Vector2Int{540, 1260}, Vector2Int{720, 1280}, Vector2Int{768, 1024}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", screen.x, screen.y));
+        Options().screenSize = screen;
+        Open("TeaTime");
+        const auto tea = [this](int cup) { return Get<FillSprite>(fmt::format("Guest{}/Cup/Tea", cup)).FillAmount(); };
+        player.Press("Teapot");
+        for (const int cup : {3, 1, 2}) {
+            SCOPED_TRACE(fmt::format("cup {}", cup));
+            // The finger holds the pot by its middle, and goes to just above the cup's rim.
+            const Vector2 overCup =
+                Vector2(Player::Find(fmt::format("Guest{}/Cup", cup))->Position()) + Vector2(0, 1.2f);
+            player.MoveTo(Target::World(overCup), 0.5f);
+            const std::array before{tea(1), tea(2), tea(3)};
+            player.MoveAlong({Target::World(overCup - Vector2(0.3f, 0)), Target::World(overCup + Vector2(0.3f, 0))},
+                             0.5f);
+            for (int other = 1; other <= 3; ++other) {
+                if (other == cup) {
+                    EXPECT_GT(tea(other), before.at(other - 1));
+                } else {
+                    EXPECT_EQ(tea(other), before.at(other - 1)) << "cup " << other;
+                }
+            }
+            // The body that is held, and the spout, which is the pot's own point.
+            const Rect view = Camera::Main().View();
+            const Bounds body = Get<Collider>("Teapot").GetBounds();
+            EXPECT_TRUE(view.Contains(Vector2(body.min)) && view.Contains(Vector2(body.max)));
+            EXPECT_TRUE(view.Contains(Player::Find("Teapot")->Position()));
+        }
+        player.Release();
+    }
 }
 
 }  // namespace
