@@ -1,8 +1,10 @@
 #include "Assets/Scripts/Level/Behaviours/FillSprite.h"
 #include "Assets/Scripts/Level/Cleaning/ClearSpriteManager.h"
+#include "Assets/Scripts/Level/Entities/BaseEntity.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/WorldText.h"
+#include "Engine/Surface/ScratchCard.h"
 #include "Tests/Support/Game/GameTest.h"
 
 using namespace Engine;
@@ -69,6 +71,22 @@ TEST_F(FirstTouchTest, TheTeapotFillsTheCupItIsHeldOverAndReachesEveryCupOnScree
         }
         player.Release();
     }
+}
+
+TEST_F(FirstTouchTest, AFingerSwipedDownTheMelonsDashedLineCutsItWithTheKnife) {
+    Open("Melon");
+    const Vector2 line = Player::Find("Melon/CutLine")->Position();
+    player.DragAlong({Target::World(line + Vector2(0, 1.8f)), Target::World(line - Vector2(0, 1.8f))}, 0.6f);
+    EXPECT_FALSE(Get<BaseEntity>("Cut1").IsReady());
+}
+
+TEST_F(FirstTouchTest, AFingerRubbedOnTheTicketScratchesItWithTheCoin) {
+    Open("LuckyTicket");
+    const Vector2 panel = Player::Find("Panel2")->Position();
+    player.DragAlong({Target::World(panel - Vector2(0.8f, 0)), Target::World(panel + Vector2(0.8f, 0)),
+                      Target::World(panel - Vector2(0.8f, 0.3f))},
+                     0.6f);
+    EXPECT_GT(Get<ScratchCard>("Panel2/Foil").ScratchedShare(), 0);
 }
 
 }  // namespace
