@@ -89,4 +89,18 @@ TEST_F(FirstTouchTest, AFingerRubbedOnTheTicketScratchesItWithTheCoin) {
     EXPECT_GT(Get<ScratchCard>("Panel2/Foil").ScratchedShare(), 0);
 }
 
+TEST_F(FirstTouchTest, TappingOneTileAndThenAnotherSwapsThem) {
+    Open("TilePortrait");
+    const auto place = [](const char* tile) { return Vector2(Player::Find(tile)->Position()); };
+    const Vector2 first = place("Tile1");
+    const Vector2 second = place("Tile2");
+    player.Tap("Tile1");
+    player.Wait(0.3f);
+    EXPECT_GT(place("Tile1").y, first.y) << "the tapped tile is lifted";
+    player.Tap("Tile2");
+    player.Wait(0.4f);
+    EXPECT_THAT(place("Tile1"), IsNear(second));
+    EXPECT_THAT(place("Tile2"), IsNear(first));
+}
+
 }  // namespace
