@@ -103,4 +103,28 @@ TEST_F(FirstTouchTest, TappingOneTileAndThenAnotherSwapsThem) {
     EXPECT_THAT(place("Tile2"), IsNear(first));
 }
 
+TEST_F(FirstTouchTest, TheTorchsLightStaysUnderTheGoalAndALitKittenCountsWhenTapped) {
+    for (const Vector2Int screen : {Vector2Int{540, 1260}, Vector2Int{720, 1280}, Vector2Int{768, 1024}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", screen.x, screen.y));
+        Options().screenSize = screen;
+        Open("Attic");
+        const float goalBottom = Get<WorldText>("Goal").WorldBounds().min.y;
+        const auto lightTop = [this] { return Get<Collider>("Torch/Beam").GetBounds().max.y; };
+        player.Press("Torch");
+        player.MoveTo(Target::Screen(Vector2(screen) * Vector2(0.5f, 0.98f)), 0.5f);
+        player.Wait(0.3f);
+        EXPECT_LT(lightTop(), goalBottom) << "while held";
+        player.Release();
+        player.Wait(0.5f);
+        EXPECT_LT(lightTop(), goalBottom) << "once let go";
+
+        player.Tap("GreyKitten");  // Its sheet falls away.
+        player.Wait(2);
+        player.Drag("Torch", Target::World(Vector2(Player::Find("GreyKitten")->Position()) - Vector2(0, 3)), 0.6f);
+        player.Wait(0.5f);
+        player.Tap("GreyKitten");
+        EXPECT_FALSE(Player::Find("GreyKitten")) << "the kitten is found";
+    }
+}
+
 }  // namespace
