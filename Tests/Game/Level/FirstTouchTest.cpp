@@ -127,4 +127,25 @@ TEST_F(FirstTouchTest, TheTorchsLightStaysUnderTheGoalAndALitKittenCountsWhenTap
     }
 }
 
+TEST_F(FirstTouchTest, TheGoalMovesOnToTheNextStep) {
+    Open("Melon");
+    for (const char* piece : {"Melon", "HalfRight", "HalfLeft"}) {
+        ASSERT_TRUE(player.WaitUntil([&] { return Player::Find(fmt::format("{}/CutLine", piece)); }, 2)) << piece;
+        const Vector2 line = Player::Find(fmt::format("{}/CutLine", piece))->Position();
+        player.DragAlong({Target::World(line + Vector2(0, 1.8f)), Target::World(line - Vector2(0, 1.8f))}, 0.6f);
+        player.Wait(0.6f);
+    }
+    player.Wait(0.5f);
+    EXPECT_FALSE(Player::Find("Goal"));
+    Shown("FeedGoal", "Feed the slices to Plum!");
+
+    Open("BubbleWrap");
+    for (int bubble = 1; bubble <= 16; ++bubble) {
+        player.Tap(fmt::format("Bubble{}", bubble));
+    }
+    player.Wait(0.5f);
+    EXPECT_FALSE(Player::Find("Goal"));
+    Shown("DuckGoal", "Now pop the big bubble!");
+}
+
 }  // namespace
