@@ -148,4 +148,29 @@ TEST_F(FirstTouchTest, TheGoalMovesOnToTheNextStep) {
     Shown("DuckGoal", "Now pop the big bubble!");
 }
 
+TEST_F(FirstTouchTest, ATapOnSomethingThatIsDraggedMovesIt) {
+    // The level, what is tapped, and what answers.
+    const std::vector<std::array<const char*, 3>> cases{{"ShapeSorter", "Heart", "Heart"},
+                                                        {"Feeding", "Dumplings", "Dumplings"},
+                                                        {"FlowerBush", "Bush", "Bush"},
+                                                        {"BalloonPump", "Pump", "Pump/Handle"},
+                                                        {"Snowball", "Roll1/Ball", "Roll1"}};
+    for (const auto& [level, tapped, answer] : cases) {
+        SCOPED_TRACE(level);
+        Open(level);
+        player.Wait(1);
+        SceneObject& object = player.WaitFor(answer);
+        const auto pose = [&] { return std::pair(object.LocalEulerAngles(), object.LocalScale()); };
+        const auto rest = pose();
+        player.Tap(tapped);
+        bool moved = false;
+        for (int frame = 0; frame < 20 && !moved; ++frame) {
+            const auto now = pose();
+            moved = glm::distance(now.first, rest.first) > 2 || glm::distance(now.second, rest.second) > 0.02f;
+            player.Step();
+        }
+        EXPECT_TRUE(moved);
+    }
+}
+
 }  // namespace
