@@ -1,10 +1,14 @@
 #include "Assets/Scripts/Level/Behaviours/FillSprite.h"
 #include "Assets/Scripts/Level/Cleaning/ClearSpriteManager.h"
 #include "Assets/Scripts/Level/Entities/BaseEntity.h"
+#include "Engine/Core/SettingsStore.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/WorldText.h"
+#include "Engine/Scene/Scene.h"
 #include "Engine/Surface/ScratchCard.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/Text.h"
 #include "Tests/Support/Game/GameTest.h"
 
 using namespace Engine;
@@ -170,6 +174,42 @@ TEST_F(FirstTouchTest, ATapOnSomethingThatIsDraggedMovesIt) {
             player.Step();
         }
         EXPECT_TRUE(moved);
+    }
+}
+
+TEST_F(FirstTouchTest, TheLockedTabsNoticeLiesOnAPanelAndDimsWhatItsEdgeCovers) {
+    const auto overlaps = [](const Rect& a, const Rect& b) {
+        return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+    };
+    const auto inside = [](const Rect& outer, const Rect& inner) {
+        return outer.Contains(inner.min) && outer.Contains(inner.max);
+    };
+    for (const Vector2Int screen : {Vector2Int{720, 1600}, Vector2Int{720, 1280}, Vector2Int{768, 1024}}) {
+        for (const char* tab : {"BuildingTab", "HomeTab"}) {
+            SCOPED_TRACE(fmt::format("{}x{}, {}", screen.x, screen.y, tab));
+            Options().screenSize = screen;
+            SettingsStore::Current().SetInt("session_data_plumwick", 2);
+            Launch();
+            player.Click(tab);
+            player.Wait(1);
+            player.Tap("LockTab");
+            player.Wait(0.5f);
+            const auto texts = Scene::FindComponents<Text>();
+            const auto notice = std::ranges::find(texts, "Coming soon", &Text::GetText);
+            ASSERT_NE(notice, texts.end());
+            const auto bounds = [this](const char* name) { return Get<Image>(name).GetRectTransform().ScreenBounds(); };
+            const Rect panel = bounds("PopUp/Panel");
+            const Rect shade = bounds("PopUp/Shade");
+            EXPECT_TRUE(inside(panel, (*notice)->GetRectTransform().ScreenBounds()));
+            EXPECT_TRUE(inside(shade, {{0, 0}, Vector2(screen)}));
+            for (const Text* text : texts) {
+                const Rect box = text->GetRectTransform().ScreenBounds();
+                if (text != *notice && overlaps(box, panel) && !inside(panel, box)) {
+                    EXPECT_TRUE(inside(shade, box)) << "\"" << text->GetText() << "\" shows by the notice undimmed";
+                }
+            }
+            EXPECT_TRUE(Player::CanReach(*Player::Find("LockTab"))) << "the shade takes no press";
+        }
     }
 }
 
