@@ -152,7 +152,21 @@ void BuildingContainer::CustomBg(const BuildingConfig& config) {
     }
 }
 
+void BuildingContainer::OnButtonBuildTouchBegin() {
+    _isHoldingBuild = true;
+    _thrownInHold = false;
+}
+
+void BuildingContainer::OnButtonBuildTouchEnd() {
+    constexpr Vector3 Shake{0.08f, -0.08f, 0};
+    constexpr float ShakeDuration = 0.4f;
+    if (std::exchange(_isHoldingBuild, false) && !_thrownInHold && _buttonBuild->Owner().IsActive()) {
+        Run(Tweens::PunchScale(_buttonBuild->Owner(), Shake, ShakeDuration, 8));
+    }
+}
+
 void BuildingContainer::ThrowHammer() {
+    _thrownInHold = true;
     _buildingView->UseHammer(Camera::Main().ScreenToWorldPoint(_buildButtonLayer->Position()), [this] {
         AudioManagerExtensions::PlaySound(*_audioManager, Audio::HoldBuilding);
         _vibrationManager->Vibrate(HammerVibration);
