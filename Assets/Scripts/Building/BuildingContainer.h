@@ -93,6 +93,7 @@ private:
     Engine::Ref<IBuildingDataManager> _buildingDataManager;
     Engine::Ref<Zorvane::ILevelManager> _levelManager;
     Engine::Ref<Zorvane::IStoreManager> _storeManager;
+    Engine::Ref<Engine::Text> _areaName;  ///< Says what is being built; none is needed.
     Engine::Ref<Zorvane::IVibrationManager> _vibrationManager;
 
     Zorvane::ObserverHandle _handle;

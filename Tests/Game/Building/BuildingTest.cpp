@@ -119,6 +119,13 @@ TEST_F(Building, EveryTapOnBuildIsAnsweredWithAHammerOrAShake) {
     }
 }
 
+TEST_F(Building, TheBuildScreenNamesTheAreaBeingBuilt) {
+    Open(0, 4);
+    EXPECT_EQ(TextOf("AreaName/Title"), "Plum Cottage");
+    Open(CottageCost, 4);
+    EXPECT_EQ(TextOf("AreaName/Title"), "The Bakery");
+}
+
 TEST_F(Building, HammersInTheAirAreSavedWhenTheAppIsPausedOrClosed) {
     Open(0, 20);
     player.Hold("Build", 0.2f);
