@@ -59,7 +59,7 @@ private:
     int _freeWrongTools = 0;                          ///< Tools used out of turn, from the start, that cost no heart.
     Engine::Ref<Engine::WorldText> _turnHintText;     ///< Hidden but while it says what comes first.
     std::vector<std::string> _turnHints;              ///< One for each tool, in their order: "Vacuum first!".
-    float _turnHintSeconds = 1.8f;
+    float _turnHintSeconds = 1.8f;                    ///< Seconds that a hint stays.
 
     std::size_t _curTools = 0;  ///< Into `_clearTools`: the tool in use.
     Engine::Ref<ImageComponent> _emojiObject;

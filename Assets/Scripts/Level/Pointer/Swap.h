@@ -29,7 +29,7 @@ private:
     std::string key = "no";              ///< The entity key of the objects that it changes places with.
     Engine::Vector3 _originPosition{0};  ///< World units: where it goes back to.
     bool _tapToSwap = false;
-    Engine::Vector3 _pressedAt{0};
+    Engine::Vector3 _pressedAt{0};  ///< World units: where it was when the press began.
     bool _lifted = false;
     Engine::Tween _move;
 };
