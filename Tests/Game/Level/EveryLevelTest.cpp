@@ -10,6 +10,8 @@
 #include "Engine/Render/WorldText.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/UI/Button.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
 #include "Tests/Support/Game/GameTest.h"
 
@@ -92,6 +94,13 @@ TEST_P(EveryLevelTest, ItsWordsLieClearOfTheButtonsAndWordsOfTheScreen) {
         for (const Text* text : Scene::FindComponents<Text>()) {
             if (!text->GetText().empty()) {
                 screenParts.emplace_back(text->GetText(), text->GetRectTransform().ScreenBounds());
+            }
+        }
+        // Pictures of the screen's bars and buttons, which are drawn over the level.
+        for (const Image* image : Scene::FindComponents<Image>()) {
+            const Canvas* canvas = image->Owner().GetComponentInParent<Canvas>();
+            if (image->GetSprite() && image->GetColor().a > 0 && !(canvas && canvas->IsBehindWorld())) {
+                screenParts.emplace_back(image->Owner().Name(), image->GetRectTransform().ScreenBounds());
             }
         }
         for (const WorldText* text : Scene::FindComponents<WorldText>()) {
