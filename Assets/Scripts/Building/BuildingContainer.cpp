@@ -44,6 +44,7 @@ void BuildingContainer::Describe(TypeBuilder<BuildingContainer>& type) {
         .Field("_botBg", &BuildingContainer::_botBg)
         .Field("_buildButtonLayer", &BuildingContainer::_buildButtonLayer)
         .Field("_hammerText", &BuildingContainer::_hammerText)
+        .Field("_areaName", &BuildingContainer::_areaName)
         .Field("_buttonNext", &BuildingContainer::_buttonNext)
         .Field("_buttonBuild", &BuildingContainer::_buttonBuild)
         .Field("_adsButton", &BuildingContainer::_adsButton)
@@ -113,6 +114,9 @@ void BuildingContainer::LoadBuilding(const BuildingConfig& config, int hasHammer
     ShowBuildButton();
     _adsButton->SetActive(true);
     StartAttempt(LevelOf(config));
+    if (_areaName) {
+        _areaName->SetText(_areaBuildingConfig->AreaBuildingInfos().at(_level).nameArea);
+    }
     CustomBg(config);
     _buildingView->LoadBuilding(config);
     _buildingView->InitBuilding(hasHammer, usedHammer);
@@ -152,7 +156,21 @@ void BuildingContainer::CustomBg(const BuildingConfig& config) {
     }
 }
 
+void BuildingContainer::OnButtonBuildTouchBegin() {
+    _isHoldingBuild = true;
+    _thrownInHold = false;
+}
+
+void BuildingContainer::OnButtonBuildTouchEnd() {
+    constexpr Vector3 Shake{0.08f, -0.08f, 0};
+    constexpr float ShakeDuration = 0.4f;
+    if (std::exchange(_isHoldingBuild, false) && !_thrownInHold && _buttonBuild->Owner().IsActive()) {
+        Run(Tweens::PunchScale(_buttonBuild->Owner(), Shake, ShakeDuration, 8));
+    }
+}
+
 void BuildingContainer::ThrowHammer() {
+    _thrownInHold = true;
     _buildingView->UseHammer(Camera::Main().ScreenToWorldPoint(_buildButtonLayer->Position()), [this] {
         AudioManagerExtensions::PlaySound(*_audioManager, Audio::HoldBuilding);
         _vibrationManager->Vibrate(HammerVibration);

@@ -47,8 +47,9 @@ public:
     /// Takes the hammers placed so far from the store, and adds them to the saved progress.
     void FlushUsedHammer();
 
-    void OnButtonBuildTouchBegin() { _isHoldingBuild = true; }
-    void OnButtonBuildTouchEnd() { _isHoldingBuild = false; }
+    void OnButtonBuildTouchBegin();
+    /// A press too short to throw a hammer shakes the button, which says that it is held.
+    void OnButtonBuildTouchEnd();
     void OnNextLevelPressed();
 
     std::function<void()> NextLevelButtonCallback;
@@ -92,6 +93,7 @@ private:
     Engine::Ref<IBuildingDataManager> _buildingDataManager;
     Engine::Ref<Zorvane::ILevelManager> _levelManager;
     Engine::Ref<Zorvane::IStoreManager> _storeManager;
+    Engine::Ref<Engine::Text> _areaName;  ///< Says what is being built; none is needed.
     Engine::Ref<Zorvane::IVibrationManager> _vibrationManager;
 
     Zorvane::ObserverHandle _handle;
@@ -101,8 +103,9 @@ private:
     int _level = 0;               ///< The loaded area.
     int _pendingUsedHammers = 0;  ///< Hammers that have landed but are not yet saved as used.
     bool _isHoldingBuild = false;
-    bool _building = false;    ///< The tracked attempt has not ended yet.
-    bool _isComplete = false;  ///< The screen shows a finished building.
+    bool _thrownInHold = false;  ///< A hammer has left since Build was pressed.
+    bool _building = false;      ///< The tracked attempt has not ended yet.
+    bool _isComplete = false;    ///< The screen shows a finished building.
 };
 
 }  // namespace App

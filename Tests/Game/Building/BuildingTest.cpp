@@ -100,6 +100,32 @@ TEST_F(Building, HoldingBuildSpendsTheHammersPartByPartAndThenOffersNext) {
     EXPECT_EQ(Used(), 4);
 }
 
+TEST_F(Building, EveryTapOnBuildIsAnsweredWithAHammerOrAShake) {
+    Open(0, 4);
+    SceneObject& button = player.WaitFor("Build");
+    const Vector3 rest = button.LocalScale();
+    for (int tap = 1; tap <= 3; ++tap) {
+        SCOPED_TRACE(fmt::format("tap {}", tap));
+        const std::string before = TextOf("HammerCount");
+        player.Tap("Build");
+        bool shaken = false;
+        for (int frame = 0; frame < 20 && !shaken; ++frame) {
+            shaken = glm::distance(button.LocalScale(), rest) > 0.02f;
+            player.Step();
+        }
+        EXPECT_TRUE(shaken || TextOf("HammerCount") != before) << "the tap had no answer";
+        player.Wait(0.5f);
+        EXPECT_THAT(button.LocalScale(), IsNear(rest)) << "it settles back";
+    }
+}
+
+TEST_F(Building, TheBuildScreenNamesTheAreaBeingBuilt) {
+    Open(0, 4);
+    EXPECT_EQ(TextOf("AreaName/Title"), "Plum Cottage");
+    Open(CottageCost, 4);
+    EXPECT_EQ(TextOf("AreaName/Title"), "The Bakery");
+}
+
 TEST_F(Building, HammersInTheAirAreSavedWhenTheAppIsPausedOrClosed) {
     Open(0, 20);
     player.Hold("Build", 0.2f);

@@ -3,6 +3,7 @@
 #include "Assets/Scripts/Level/Cleaning/ClearSpriteManager.h"
 #include "Assets/Scripts/Level/Cleaning/TouchAndScratch.h"
 #include "Engine/Content/Json.h"
+#include "Engine/Render/WorldText.h"
 #include "Tests/Support/Game/GameTest.h"
 
 using namespace Engine;
@@ -31,10 +32,11 @@ constexpr char Salon[] = R"({
 
 class CleaningTest : public GameTest {
 protected:
-    /// `changes` is a merge patch for the root's children.
-    void Open(std::string_view changes = "{}") {
+    /// `changes` is a merge patch for the root's children, `manager` one for its manager.
+    void Open(std::string_view changes = "{}", std::string_view manager = "{}") {
         Json level = ParseJson(Salon);
         level["children"].merge_patch(ParseJson(std::string(changes)));
+        level["ClearSpriteManager"].merge_patch(ParseJson(std::string(manager)));
         OpenLevel(level.dump());
     }
 
@@ -62,6 +64,26 @@ TEST_F(CleaningTest, AToolOutOfTurnCostsOneHeartATouchAndCleansNothing) {
 
     player.Tap("Second");
     EXPECT_EQ(Hearts(), 1);
+}
+
+TEST_F(CleaningTest, AFreeToolOutOfTurnSaysWhatComesFirstAndOnlyTheNextOneCosts) {
+    Open(R"({"TurnHint": {"WorldText": {}}})",
+         R"({"_freeWrongTools": 1, "_turnHintText": "TurnHint", "_turnHints": ["First first!", "Then second!"]})");
+    EXPECT_FALSE(Player::Find("TurnHint"));
+
+    Use("Second");
+    EXPECT_EQ(Hearts(), 3);
+    EXPECT_EQ(Get<WorldText>("TurnHint").Text(), "First first!");
+    player.Wait(2);
+    EXPECT_FALSE(Player::Find("TurnHint"));
+
+    Use("Second");
+    EXPECT_EQ(Hearts(), 2);
+    EXPECT_TRUE(Player::Find("TurnHint"));
+    Use("First");
+    EXPECT_FALSE(Player::Find("TurnHint"));
+    Use("First");
+    EXPECT_EQ(Get<WorldText>("TurnHint").Text(), "Then second!");
 }
 
 TEST_F(CleaningTest, TwoSurfacesCompleteOneStepAtNoCostAndTheTurnComesRound) {

@@ -6,8 +6,13 @@
 #include "Assets/Scripts/Level/Screen/LevelScene.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Core/Screen.h"
+#include "Engine/Render/Camera.h"
 #include "Engine/Render/WorldText.h"
 #include "Engine/Scene/Scene.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/Text.h"
 #include "Tests/Support/Game/GameTest.h"
 
 using namespace Engine;
@@ -69,6 +74,44 @@ TEST_P(EveryLevelTest, ShowsItsGoalAndIsNotWonByDoingNothing) {
     }
     EXPECT_FALSE(GamePlayer::HasWon());
     EXPECT_TRUE(Player::Find("ReviveDialog"));
+}
+
+TEST_P(EveryLevelTest, ItsWordsLieClearOfTheButtonsAndWordsOfTheScreen) {
+    const auto overlaps = [](const Rect& a, const Rect& b) {
+        return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+    };
+    for (const Vector2Int screen : {Vector2Int{540, 1260}, Vector2Int{720, 1280}, Vector2Int{768, 1024}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", screen.x, screen.y));
+        Options().screenSize = screen;
+        Launch();
+        player.GoToLevel(GetParam());
+        player.Wait(1);
+        std::vector<std::pair<std::string, Rect>> screenParts;
+        for (const Button* button : Scene::FindComponents<Button>()) {
+            screenParts.emplace_back(button->Owner().Name(),
+                                     button->Owner().RequireComponent<RectTransform>().ScreenBounds());
+        }
+        for (const Text* text : Scene::FindComponents<Text>()) {
+            if (!text->GetText().empty()) {
+                screenParts.emplace_back(text->GetText(), text->GetRectTransform().ScreenBounds());
+            }
+        }
+        // Pictures of the screen's bars and buttons, which are drawn over the level.
+        for (const Image* image : Scene::FindComponents<Image>()) {
+            const Canvas* canvas = image->Owner().GetComponentInParent<Canvas>();
+            if (image->GetSprite() && image->GetColor().a > 0 && !(canvas && canvas->IsBehindWorld())) {
+                screenParts.emplace_back(image->Owner().Name(), image->GetRectTransform().ScreenBounds());
+            }
+        }
+        for (const WorldText* text : Scene::FindComponents<WorldText>()) {
+            const Bounds ink = text->WorldBounds();
+            const Rect words{Vector2(Camera::Main().WorldToScreenPoint(ink.min)),
+                             Vector2(Camera::Main().WorldToScreenPoint(ink.max))};
+            for (const auto& [name, part] : screenParts) {
+                EXPECT_FALSE(overlaps(words, part)) << '"' << text->Text() << "\" lies on " << name;
+            }
+        }
+    }
 }
 
 TEST_P(EveryLevelTest, IsStillWonAfterWrongMoves) {

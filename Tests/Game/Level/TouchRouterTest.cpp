@@ -59,6 +59,21 @@ TEST_F(TouchRouterTest, TheNearestObjectThatIsNoSceneryIsHeldWhereverTheFingerGo
     EXPECT_EQ(touches, "Near:Up@0 ") << "a pause drops everything but the end of the hold";
 }
 
+TEST_F(TouchRouterTest, APressHandedOverLetsGoOfTheFirstObjectAndHoldsTheFirstToolShown) {
+    // The tools hand the finger back and forth, which must end.
+    OpenLevel(R"({"children": {
+        "Fruit": {"include": "Thing.json", "TouchAndHandOver": {"_tools": ["Hidden", "Knife"]}, "TouchWitness": {}},
+        "Hidden": {"include": "Thing.json", "position": [5, 5], "active": false, "TouchWitness": {}},
+        "Knife": {"include": "Thing.json", "position": [3, 3], "TouchAndHandOver": {"_tools": ["Fork"]}, "TouchWitness": {}},
+        "Fork": {"include": "Thing.json", "position": [-3, 3], "TouchAndHandOver": {"_tools": ["Knife"]}, "TouchWitness": {}}}})");
+    player.Press(At(0, 0));
+    player.MoveTo(At(1, 1), Frame);
+    player.Release();
+    EXPECT_EQ(touches,
+              "Fruit:PointerDown@0 Fruit:Down@0 Fruit:Up@0 Knife:Down@0 Knife:Up@0 Fork:Down@0 Fork:Up@0 Knife:Down@0 "
+              "Knife:Up@0 Fork:Down@0 Fork:Drag@0 Fork:Up@0 Fork:PointerUp@0 ");
+}
+
 TEST_F(TouchRouterTest, APieceGoesBackFromNowhereAndStaysInItsHole) {
     OpenLevel(R"({"children": {
         "Hole": {"position": [3, 0], "BaseEntity": {"key": "hole"}},

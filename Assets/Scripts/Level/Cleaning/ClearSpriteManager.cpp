@@ -7,12 +7,19 @@
 #include "Assets/Scripts/Utils/PindleUtils.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Render/Camera.h"
+#include "Engine/Render/WorldText.h"
 #include "Engine/UI/Canvas.h"
 #include "Runtime/Core/ServiceLocator.h"
 #include "Runtime/Manager/Canvas/ICanvasManager.h"
 
 using namespace Engine;
 using Pindle::Utils::PlaySound;
+
+namespace {
+
+constexpr std::string_view HideHint = "HideTurnHint";
+
+}  // namespace
 
 void ClearSpriteManager::Describe(TypeBuilder<ClearSpriteManager>& type) {
     type.Base<PlayerController>()
@@ -22,6 +29,10 @@ void ClearSpriteManager::Describe(TypeBuilder<ClearSpriteManager>& type) {
         .Field("_audioWrongStep", &ClearSpriteManager::_audioWrongStep)
         .Field("_clearSpriteEntities", &ClearSpriteManager::_clearSpriteEntities)
         .Field("_clearTools", &ClearSpriteManager::_clearTools)
+        .Field("_freeWrongTools", &ClearSpriteManager::_freeWrongTools)
+        .Field("_turnHintText", &ClearSpriteManager::_turnHintText)
+        .Field("_turnHints", &ClearSpriteManager::_turnHints)
+        .Field("_turnHintSeconds", &ClearSpriteManager::_turnHintSeconds)
         .Validate(&ClearSpriteManager::Validate);
 }
 
@@ -29,11 +40,17 @@ void ClearSpriteManager::Validate() const {
     if (_clearTools.empty() || _emoji.size() != 2) {
         throw std::invalid_argument("A cleaning level needs at least one tool, and two emoji");
     }
+    if (_turnHintText && _turnHints.size() != _clearTools.size()) {
+        throw std::invalid_argument("A cleaning level's turn hints need one text for each tool");
+    }
 }
 
 void ClearSpriteManager::OnCreated() {
     PlayerController::OnCreated();
     Zorvane::ServiceLocator::Instance().Provide(*this);
+    if (_turnHintText) {
+        _turnHintText->Owner().SetActive(false);
+    }
     for (const Ref<ClearSpriteEntity>& surface : _clearSpriteEntities) {
         surface->GoToNextStep();
         UpdateClearSpriteEntity(*surface);
@@ -57,17 +74,45 @@ bool ClearSpriteManager::CanDoAction(const ClearTool& tool, BackgroundTrigger::T
 }
 
 void ClearSpriteManager::CheckActionCorrect(bool correct) {
-    if (!correct && !std::exchange(_wrongTool, true)) {
-        GetDamage(1);
-        HideProcessBar();
+    if (correct || std::exchange(_wrongTool, true)) {
+        return;
     }
+    ShowTurnHint();
+    if (_freeWrongTools > 0) {
+        --_freeWrongTools;
+        CreateWrongToolEmoji();
+    } else {
+        GetDamage(1);
+    }
+    HideProcessBar();
 }
 
-void ClearSpriteManager::GetDamage(int value) {
+void ClearSpriteManager::CreateWrongToolEmoji() {
     if (_emojiPos) {
         CreateEmoji(_emoji[1]);
         PlaySound(_audioWrongStep);
     }
+}
+
+void ClearSpriteManager::ShowTurnHint() {
+    if (!_turnHintText) {
+        return;
+    }
+    _turnHintText->SetText(_turnHints.at(_curTools));
+    _turnHintText->Owner().SetActive(true);
+    CancelCalls(HideHint);
+    CallLater(_turnHintSeconds, [this] { HideTurnHint(); }, HideHint);
+}
+
+void ClearSpriteManager::HideTurnHint() {
+    CancelCalls(HideHint);
+    if (_turnHintText) {
+        _turnHintText->Owner().SetActive(false);
+    }
+}
+
+void ClearSpriteManager::GetDamage(int value) {
+    CreateWrongToolEmoji();
     if (StatusConfig().MaxHp() != PlayerStatusConfig::NoHearts) {
         PlayerController::GetDamage(value);
     }
@@ -77,6 +122,7 @@ void ClearSpriteManager::UpdateTool() {
     _curTools = (_curTools + 1) % _clearTools.size();
     CurrentTool().Activate();
     _wrongTool = false;
+    HideTurnHint();
 }
 
 void ClearSpriteManager::NextStep(bool changePhase, bool nextTexture, bool canUpdateTool) {

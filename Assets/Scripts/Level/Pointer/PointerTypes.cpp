@@ -10,5 +10,5 @@ void RegisterPointerTypes() {
     using namespace GamePlay::Activity;
     Engine::Type::Register<ChangeSprite, PlaySound, Pull::PullKill, Pull::PullMilk, Swap, TopRender, TouchAddForce,
                            TouchAndDrag, TouchAndDragAddForce, TouchAndRotate, TouchAndRotate2, TouchChangeLocalScale,
-                           TouchChangeRigidbody2D, TouchKill, TouchSpawn>();
+                           TouchChangeRigidbody2D, TouchKill, TouchSpawn, TapWiggle>();
 }

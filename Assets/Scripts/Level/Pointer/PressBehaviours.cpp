@@ -5,6 +5,7 @@
 #include "Assets/Scripts/Utils/PindleUtils.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Render/SpriteRenderer.h"
+#include "Engine/Tween/Tweens.h"
 
 using namespace Engine;
 
@@ -94,6 +95,29 @@ void TouchSpawn::OnUpdate() {
     if (_delay <= 0) {
         _delay = delay;
         Instantiate(*_template, spawnPosition->Position(), NoRotation);
+    }
+}
+
+void TapWiggle::Describe(TypeBuilder<TapWiggle>& type) {
+    type.Base<PointerBehaviour>()
+        .Field("targets", &TapWiggle::targets)
+        .Field("degrees", &TapWiggle::degrees)
+        .Field("duration", &TapWiggle::duration);
+}
+
+void TapWiggle::Release() {
+    constexpr float TapReach = 0.15f;  // World units that a tap may wander.
+    if (glm::length(Travel()) > TapReach) {
+        return;
+    }
+    for (Tween& wiggle : _wiggles) {
+        wiggle.Complete();
+    }
+    _wiggles.clear();
+    for (const Ref<SceneObject>& target : targets.empty() ? Objects{Ref(Owner())} : targets) {
+        if (target) {
+            _wiggles.push_back(Tweens::ShakeRotation(*target, duration, degrees, 8, 0).AddOwner(*this));
+        }
     }
 }
 

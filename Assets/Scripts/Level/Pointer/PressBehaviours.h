@@ -3,6 +3,7 @@
 #include "Assets/Scripts/Level/Pointer/PointerBehaviour.h"
 #include "Engine/Physics/ContactListeners.h"
 #include "Engine/Render/Sprite.h"
+#include "Engine/Tween/Tween.h"
 
 namespace GamePlay::Activity {
 
@@ -78,6 +79,21 @@ private:
     Engine::Ref<Engine::SceneObject> spawnPosition;
     float delay = 1;   ///< Seconds between two copies.
     float _delay = 0;  ///< Seconds left until the next copy.
+};
+
+/// Wiggles its targets after a tap that dragged nothing, so that a tap on something that is dragged is answered and
+/// shows that it moves.
+class TapWiggle final : public PointerBehaviour {
+public:
+    static void Describe(Engine::TypeBuilder<TapWiggle>& type);
+
+private:
+    void Release() override;
+
+    Objects targets;         ///< Its own object when left empty.
+    float degrees = 12;      ///< How far the first swing turns.
+    float duration = 0.45f;  ///< Seconds.
+    std::vector<Engine::Tween> _wiggles;
 };
 
 }  // namespace GamePlay::Activity

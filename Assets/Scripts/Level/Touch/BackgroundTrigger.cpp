@@ -77,13 +77,30 @@ void BackgroundTrigger::OnPressed(const PointerEvent& event) {
     if (nearest != touched.end()) {
         _target = (*nearest)->Owner();
         SendAtOwnDepth(*_target, TypeTouch::Down, point);
+        TakeHandOver(point);
     }
 }
 
 void BackgroundTrigger::OnDragged(const PointerEvent& event) {
     if (_isActive && !Settings::isPaused && _target) {
-        SendAtOwnDepth(*_target, TypeTouch::Drag, WorldPoint(event));
+        const Vector2 point = WorldPoint(event);
+        SendAtOwnDepth(*_target, TypeTouch::Drag, point);
+        TakeHandOver(point);
     }
+}
+
+void BackgroundTrigger::TakeHandOver(Vector2 point) {
+    // A few in a row at most: objects that hand the finger round in a ring must not hang the game.
+    for (int hop = 0; hop < 4 && _handOver && _target; ++hop) {
+        const Ref<SceneObject> next = std::exchange(_handOver, nullptr);
+        if (next.Get() == _target.Get() || !next->IsActive()) {
+            continue;
+        }
+        EntityActionEvent(*_target, TypeTouch::Up, {point, 0});
+        _target = next;
+        SendAtOwnDepth(*_target, TypeTouch::Down, point);
+    }
+    _handOver = nullptr;
 }
 
 void BackgroundTrigger::OnReleased(const PointerEvent& event) {

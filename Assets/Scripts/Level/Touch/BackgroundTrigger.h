@@ -22,6 +22,10 @@ public:
     /// Stops and resumes the routing. A held object stays held.
     virtual void DeactivateBackgroundTrigger() = 0;
     virtual void ActivateBackgroundTrigger() = 0;
+
+    /// Gives the finger to another object, once the object that holds it has been told of the press or the drag: that
+    /// one is let go, and the other is pressed where the finger is and holds it from then on.
+    virtual void HandOver(Engine::SceneObject& object) = 0;
 };
 
 /// The touch router, on an invisible UI surface over the level. It hands the finger to the touch components of the
@@ -47,6 +51,7 @@ public:
     void RegisterActionActivate(std::function<void()> action) override;
     void DeactivateBackgroundTrigger() override { _isActive = false; }
     void ActivateBackgroundTrigger() override;
+    void HandOver(Engine::SceneObject& object) override { _handOver = object; }
 
     void OnPressed(const Engine::PointerEvent& event) override;
     void OnDragged(const Engine::PointerEvent& event) override;
@@ -54,9 +59,12 @@ public:
 
 private:
     void OnCreated() override;
+    /// Passes the finger on, as `HandOver` asked.
+    void TakeHandOver(Engine::Vector2 point);
 
     bool _isActive = true;
     std::vector<std::function<void()>> _actionActivates;
     Engine::Ref<Engine::SceneObject> _target;
     Engine::Ref<Engine::SceneObject> _lastTarget;
+    Engine::Ref<Engine::SceneObject> _handOver;
 };

@@ -98,7 +98,10 @@ void TouchAndDragPlus::TouchUp(Vector3 position) {
 
 void TouchAndDragPlus::Move(Vector3 position, bool canFixObject, bool ignoreDeviation) {
     const Vector2 toPivot = Owner().Position() - RequireComponent<Collider>().GetBounds().Center();
-    const Vector2 goal = (Vector2(position) + toPivot) * _speed + (ignoreDeviation ? Vector2(0) : _deviation);
+    Vector2 goal = (Vector2(position) + toPivot) * _speed + (ignoreDeviation ? Vector2(0) : _deviation);
+    if (const FixObject* keep = GetComponent<FixObject>(); keep && keep->WhileDragging() && !_ignoreFixObject) {
+        goal += keep->BoundsShift(LevelView::Current(), goal - Vector2(Owner().Position()));
+    }
     FixObject* fix = canFixObject && !_ignoreFixObject ? GetComponent<FixObject>() : nullptr;
     for (const auto& target : _targets) {
         if (!IsMovable(target)) {

@@ -3,7 +3,8 @@
 #include "Assets/Scripts/Level/Touch/BackgroundTrigger.h"
 #include "Assets/Scripts/Level/Touch/FixObject.h"
 #include "Assets/Scripts/Level/Touch/TouchAndDragPlus.h"
+#include "Assets/Scripts/Level/Touch/TouchAndHandOver.h"
 
 void RegisterTouchTypes() {
-    Engine::Type::Register<BackgroundTrigger, FixObject, TouchAndDragPlus>();
+    Engine::Type::Register<BackgroundTrigger, FixObject, TouchAndDragPlus, TouchAndHandOver>();
 }
