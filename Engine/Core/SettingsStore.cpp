@@ -21,8 +21,9 @@ public:
         : std::runtime_error(sqlite3_errmsg(database)), _code(sqlite3_errcode(database)) {}
     DatabaseError(int code, const std::string& message) : std::runtime_error(message), _code(code) {}
 
-    /// The file's content is at fault (not a database, damaged, or without our columns), and not the disk.
-    bool IsDamage() const { return _code == SQLITE_NOTADB || _code == SQLITE_CORRUPT || _code == SQLITE_ERROR; }
+    /// The file's content is at fault (not a database, damaged, or without our columns), and not the disk. A plain
+    /// error of our own statements is no proof of that, and never moves a save aside.
+    bool IsDamage() const { return _code == SQLITE_NOTADB || _code == SQLITE_CORRUPT; }
 
 private:
     int _code;
@@ -86,12 +87,22 @@ void SettingsStore::Closer::operator()(sqlite3* database) const {
 }
 
 SettingsStore::SettingsStore(std::filesystem::path file, std::chrono::milliseconds lockWait) : _file(std::move(file)) {
-    TryLoad(lockWait);
-    _heldBack = _unread;
+    if (_file.empty()) {
+        Log::Error("There is no data folder; this run saves nothing");
+        _state = State::HeldBack;
+        _heldBackFromStart = true;
+        return;
+    }
+    _unread = !TryLoad(lockWait);
+    _heldBackFromStart = _unread;
+    if (_unread) {
+        _state = State::HeldBack;
+    }
 }
 
 SettingsStore::~SettingsStore() {
-    Commit();
+    _tell = nullptr;
+    Commit();  // One more try at the end.
 }
 
 SettingsStore& SettingsStore::Current() {
@@ -113,6 +124,11 @@ int SettingsStore::GetInt(std::string_view key, int fallback) const {
     return number ? *number : fallback;
 }
 
+bool SettingsStore::HoldsNumber(std::string_view key) const {
+    const auto found = _values.find(key);
+    return found != _values.end() && std::holds_alternative<int>(found->second);
+}
+
 void SettingsStore::SetString(std::string_view key, std::string value) {
     Set(key, std::move(value));
 }
@@ -130,33 +146,62 @@ void SettingsStore::Set(std::string_view key, Value value) {
 }
 
 bool SettingsStore::Commit() {
-    if (_heldBack) {
-        // What the game did meanwhile began from empty records, so the file's records win and nothing is written.
-        _changed.clear();
-        if (_unread) {
-            TryLoad(std::chrono::milliseconds(0));
-            if (!_unread) {
-                _database.reset();
-                Log::Error("{} can be read again; its records are kept as they are, and this run saves nothing",
-                           _file.string());
-            }
-        }
-        return !_unread;
+    if (_state == State::HeldBack) {
+        return CommitHeldBack();
     }
     if (_changed.empty()) {
         return true;
     }
     try {
         WriteChanges();
-        _changed.clear();
-        _failing = false;
     } catch (const DatabaseError& error) {
-        if (!std::exchange(_failing, true)) {
+        _database.reset();  // Rolls back, and the next try opens the file as it is by then.
+        if (_state == State::HeldBack) {
+            return false;
+        }
+        if (std::exchange(_state, State::Failing) == State::Saving) {
             Log::Error("Cannot save to {}, and will try again: {}", _file.string(), error.what());
         }
-        _database.reset();  // Rolls back, and the next try opens the file as it is by then.
+        if (++_failedTries == 2) {
+            Tell();
+        }
+        return false;
     }
-    return !_failing;
+    if (std::exchange(_state, State::Saving) == State::Failing) {
+        Log::Info("{} saves again, with every change made meanwhile", _file.string());
+    }
+    _changed.clear();
+    _failedTries = 0;
+    return true;
+}
+
+bool SettingsStore::CommitHeldBack() {
+    // What the game did meanwhile may have begun from empty records, so the file's records win.
+    _changed.clear();
+    if (_unread && TryLoad(std::chrono::milliseconds(0))) {
+        _unread = false;
+        _database.reset();
+        Log::Error("{} can be read again; its records are kept as they are, and this run saves nothing",
+                   _file.string());
+    }
+    return false;
+}
+
+void SettingsStore::HoldBack(std::string_view why) {
+    if (_state == State::HeldBack) {
+        return;
+    }
+    Log::Error("{}; it is kept as it is, and this run saves nothing more", why);
+    _state = State::HeldBack;
+    _changed.clear();
+    _database.reset();
+    Tell();
+}
+
+void SettingsStore::Tell() {
+    if (_tell) {
+        _tell(_state);
+    }
 }
 
 std::string SettingsStore::ResolvedPath() const {
@@ -174,32 +219,36 @@ void SettingsStore::Open(int flags) {
     if (code != SQLITE_OK) {
         throw DatabaseError(database);
     }
+    // The lock is kept while the database is open, and the log's index lies in our own memory rather than in a
+    // shared-memory file beside it: a file that cannot be grown would end the run with a signal at its first touch.
+    Execute(_database.get(), "PRAGMA locking_mode = EXCLUSIVE");
 }
 
-void SettingsStore::TryLoad(std::chrono::milliseconds lockWait) {
+bool SettingsStore::TryLoad(std::chrono::milliseconds lockWait) {
+    Values values;
+    Keys aside;
     try {
-        _values.clear();
-        _aside.clear();
-        Load(lockWait);
-        _unread = false;
-        return;
+        Load(lockWait, values, aside);
+        _values = std::move(values);
+        _aside = std::move(aside);
+        return true;
     } catch (const DatabaseError& error) {
         _database.reset();
-        _values.clear();
         if (error.IsDamage()) {
             Log::Error("Cannot read {}: {}", _file.string(), error.what());
             if (MoveAside()) {
-                _unread = false;
-                return;
+                _values.clear();
+                _aside.clear();
+                return true;
             }
         } else if (!_unread) {
             Log::Error("Cannot read {}, and keeps it as it is until it can: {}", _file.string(), error.what());
         }
     }
-    _unread = true;
+    return false;
 }
 
-void SettingsStore::Load(std::chrono::milliseconds lockWait) {
+void SettingsStore::Load(std::chrono::milliseconds lockWait, Values& values, Keys& aside) {
     for (const char* companion : Companions) {
         std::error_code error;
         const auto status = std::filesystem::symlink_status(_file.string() + companion, error);
@@ -242,11 +291,11 @@ void SettingsStore::Load(std::chrono::milliseconds lockWait) {
     const Statement row = Prepare(_database.get(), query.c_str());
     while (Step(row)) {
         if (sqlite3_column_int(row.get(), 2) != 0) {
-            _aside.insert(TextOf(row, 0));
+            aside.insert(TextOf(row, 0));
             continue;
         }
         const bool isNumber = sqlite3_column_type(row.get(), 1) == SQLITE_INTEGER;
-        _values[TextOf(row, 0)] = isNumber ? Value(IntOf(row, 1)) : Value(TextOf(row, 1));
+        values[TextOf(row, 0)] = isNumber ? Value(IntOf(row, 1)) : Value(TextOf(row, 1));
     }
     sqlite3_busy_timeout(_database.get(), 0);
     _openFile = IdOfFile();
@@ -308,21 +357,45 @@ std::string SettingsStore::ReadAside(std::string_view key, std::string_view fall
 }
 
 void SettingsStore::WriteChanges() {
-    if (_database && IdOfFile() != _openFile) {
-        Log::Error("{} has gone; it is made again with every record", _file.string());
-        _database.reset();
+    const std::optional<FileId> there = IdOfFile();
+    if (there && there != _openFile) {
+        // A restored backup, or another program's copy: its records are not ours to add our changes to.
+        HoldBack(fmt::format("{} is another file than the one this run read", _file.string()));
+        throw DatabaseError(SQLITE_CANTOPEN, "another file");
     }
-    if (!_database) {
+    if (!there) {
+        if (_openFile || _database) {
+            Log::Error("{} has gone; it is made again with every record", _file.string());
+        }
+        // A file made afresh, after the folder was removed for one, gets the whole state and not only changes.
+        _database.reset();
+        _openFile.reset();
+        for (const auto& [key, value] : _values) {
+            _changed.insert(key);
+        }
         std::error_code ignored;
         std::filesystem::create_directories(_file.parent_path(), ignored);
-        if (!IdOfFile()) {
-            // A file made afresh, after the folder was removed for one, gets the whole state and not only changes.
-            for (const auto& [key, value] : _values) {
-                _changed.insert(key);
-            }
-        }
+    }
+    if (!_database) {
         Open(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     }
+    try {
+        WriteTransaction();
+    } catch (...) {
+        RememberMadeFile();
+        throw;
+    }
+    RememberMadeFile();
+}
+
+void SettingsStore::RememberMadeFile() {
+    // SQLite makes the file at the first write, which may well fail afterwards.
+    if (!_openFile) {
+        _openFile = IdOfFile();
+    }
+}
+
+void SettingsStore::WriteTransaction() {
     // With a write-ahead log a commit does not wait for the disk, and is still whole or absent after a crash.
     Execute(_database.get(),
             "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; BEGIN IMMEDIATE;"
@@ -335,7 +408,6 @@ void SettingsStore::WriteChanges() {
         sqlite3_reset(write.get());
     }
     Execute(_database.get(), "COMMIT");
-    _openFile = IdOfFile();
 }
 
 }  // namespace Engine

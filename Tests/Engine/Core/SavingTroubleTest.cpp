@@ -66,10 +66,10 @@ protected:
         store.SetString("level_manager_data", R"({"won":0})");
     }
 
-    static void ExpectTheProgressKept(const std::filesystem::path& file) {
-        const SettingsStore store(file);
-        EXPECT_EQ(store.GetString("store_manager"), R"({"balances":{"coin":40}})");
-        EXPECT_EQ(store.GetString("level_manager_data"), R"({"won":2})");
+    void ExpectTheProgressKept(const std::filesystem::path& file) {
+        const auto store = SavedNow(file);
+        EXPECT_EQ(store->GetString("store_manager"), R"({"balances":{"coin":40}})");
+        EXPECT_EQ(store->GetString("level_manager_data"), R"({"won":2})");
     }
 };
 
@@ -98,16 +98,21 @@ TEST_F(SavingTroubleTest, AStartThatFindsTheDatabaseLockedNeverWritesOverIt) {
     PlayAFreshStart(store);
     EXPECT_FALSE(store.Commit());
 
+    store.SetInt("hearts", 5);
+    EXPECT_FALSE(store.Commit());
+    EXPECT_EQ(store.GetInt("hearts"), 5) << "a try that cannot read the file clears nothing";
+
     other.reset();
-    EXPECT_TRUE(store.Commit());
+    EXPECT_FALSE(store.Commit()) << "it has read the file, and written nothing";
     EXPECT_EQ(store.GetString("store_manager"), R"({"balances":{"coin":40}})") << "what the file holds wins";
     PlayAFreshStart(store);
-    EXPECT_TRUE(store.Commit());
+    EXPECT_FALSE(store.Commit());
     EXPECT_FALSE(store.Saves());
+    EXPECT_EQ(store.CurrentState(), SettingsStore::State::HeldBack);
     ExpectTheProgressKept(file);
 }
 
-TEST_F(SavingTroubleTest, AStartOnAFullDiskNeverWritesOverTheSave) {
+TEST_F(SavingTroubleTest, AStartOnAFullDiskReadsTheSaveAndWritesWhatIsPendingOnceThereIsRoom) {
     MountPoint disk(DataPath() / "small disk");
     MOUNT_OR_SKIP(disk.Mount("tmpfs", "tmpfs", 0, "size=512k"));
     const auto file = disk.Path() / "settings.db";
@@ -115,12 +120,14 @@ TEST_F(SavingTroubleTest, AStartOnAFullDiskNeverWritesOverTheSave) {
     FillUp(disk.Path() / "filler");
 
     SettingsStore store(file);
-    PlayAFreshStart(store);
+    EXPECT_TRUE(store.Saves());
+    EXPECT_EQ(store.GetString("store_manager"), R"({"balances":{"coin":40}})");
+    store.SetString("village", std::string(64 << 10, 'v'));
     EXPECT_FALSE(store.Commit());
+    EXPECT_EQ(store.CurrentState(), SettingsStore::State::Failing);
     std::filesystem::remove(disk.Path() / "filler");
-    store.Commit();
-    PlayAFreshStart(store);
-    store.Commit();
+    EXPECT_TRUE(store.Commit());
+    EXPECT_EQ(SavedNow(file)->GetString("village").size(), std::size_t{64 << 10});
     ExpectTheProgressKept(file);
 }
 

@@ -12,21 +12,21 @@ using SettingsStoreTest = EngineTest;
 TEST_F(SettingsStoreTest, AFramesChangesAreOnDiskAtItsEnd) {
     SettingsStore::Current().SetString("name'; DROP TABLE settings; --", "12");
     SettingsStore::Current().SetInt("launches", 3);
-    EXPECT_EQ(SettingsStore(DataPath() / "settings.db").GetInt("launches", -1), -1);
+    EXPECT_EQ(SavedNow()->GetInt("launches", -1), -1);
 
     Step();
-    const SettingsStore onDisk(DataPath() / "settings.db");
-    EXPECT_EQ(onDisk.GetInt("launches"), 3);
-    EXPECT_EQ(onDisk.GetString("name'; DROP TABLE settings; --"), "12");
-    EXPECT_EQ(onDisk.GetString("launches", "other kind"), "other kind");
+    const auto onDisk = SavedNow();
+    EXPECT_EQ(onDisk->GetInt("launches"), 3);
+    EXPECT_EQ(onDisk->GetString("name'; DROP TABLE settings; --"), "12");
+    EXPECT_EQ(onDisk->GetString("launches", "other kind"), "other kind");
 }
 
 TEST_F(SettingsStoreTest, AStepOfNoTimeLeavesItsChangesToTheNextStepsCommit) {
     SettingsStore::Current().SetInt("launches", 3);
     Application::Current().Step(0);
-    EXPECT_EQ(SettingsStore(DataPath() / "settings.db").GetInt("launches", -1), -1);
+    EXPECT_EQ(SavedNow()->GetInt("launches", -1), -1);
     Step();
-    EXPECT_EQ(SettingsStore(DataPath() / "settings.db").GetInt("launches", -1), 3);
+    EXPECT_EQ(SavedNow()->GetInt("launches", -1), 3);
 }
 
 TEST_F(SettingsStoreTest, AnUnreadableDatabaseIsKeptAsideAndTheGameStartsFresh) {
@@ -53,7 +53,7 @@ TEST_F(SettingsStoreTest, AFailedWriteIsLoggedOnceAndTriedAgain) {
 
     std::filesystem::remove(file.parent_path());
     EXPECT_TRUE(store.Commit());
-    EXPECT_EQ(SettingsStore(file).GetInt("coins"), 5);
+    EXPECT_EQ(SavedNow(file)->GetInt("coins"), 5);
 }
 
 TEST_F(SettingsStoreTest, ASecondCopyOnTheSameFolderIsRefused) {
