@@ -1,10 +1,14 @@
 #include "Engine/Core/SettingsStore.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <cctype>
+#include <cstring>
 #include <limits>
 #include <stdexcept>
 #include <vector>
@@ -71,6 +75,19 @@ void Bind(const Statement& statement, int index, const std::string& text) {
 
 void Bind(const Statement& statement, int index, int number) {
     sqlite3_bind_int(statement.get(), index, number);
+}
+
+/// A path as it stands in a URI.
+std::string EscapedForUri(const std::string& path) {
+    std::string escaped;
+    for (const char character : path) {
+        if (std::isalnum(static_cast<unsigned char>(character)) || std::strchr("/-._~", character)) {
+            escaped += character;
+        } else {
+            escaped += fmt::format("%{:02X}", static_cast<unsigned char>(character));
+        }
+    }
+    return escaped;
 }
 
 /// A saved number that does not fit an `int` reads as the nearest one, rather than wrapping around.
@@ -201,6 +218,15 @@ void SettingsStore::HoldBack(std::string_view why) {
 void SettingsStore::Tell() {
     if (_tell) {
         _tell(_state);
+    } else {
+        _untold = true;
+    }
+}
+
+void SettingsStore::OnProgressNotKept(std::function<void(State)> tell) {
+    _tell = std::move(tell);
+    if (std::exchange(_untold, false) && _state != State::Saving) {
+        Tell();
     }
 }
 
@@ -213,8 +239,14 @@ std::string SettingsStore::ResolvedPath() const {
 
 void SettingsStore::Open(int flags) {
     sqlite3* database = nullptr;
+    std::string name = ResolvedPath();
+    if (flags == SQLITE_OPEN_READONLY) {
+        // Read as it stands: nothing beside it is made or locked, which a file that is not ours to write refuses.
+        name = "file:" + EscapedForUri(name) + "?immutable=1";
+        flags |= SQLITE_OPEN_URI;
+    }
     // A link is never followed: the database and its journals stay in the data folder.
-    const int code = sqlite3_open_v2(ResolvedPath().c_str(), &database, flags | SQLITE_OPEN_NOFOLLOW, nullptr);
+    const int code = sqlite3_open_v2(name.c_str(), &database, flags | SQLITE_OPEN_NOFOLLOW, nullptr);
     _database.reset(database);
     if (code != SQLITE_OK) {
         throw DatabaseError(database);
@@ -263,7 +295,12 @@ void SettingsStore::Load(std::chrono::milliseconds lockWait, Values& values, Key
             return;  // Nothing saved yet.
         }
     }
-    Open(SQLITE_OPEN_READWRITE);
+    // A file that cannot be written, and has no log of writes beside it, holds all it has in itself.
+    std::error_code error;
+    const bool onlyToRead = faccessat(AT_FDCWD, _file.c_str(), W_OK, AT_EACCESS) != 0 &&
+                            std::filesystem::symlink_status(_file.string() + "-wal", error).type() ==
+                                std::filesystem::file_type::not_found;
+    Open(onlyToRead ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE);
     sqlite3_busy_timeout(_database.get(), static_cast<int>(lockWait.count()));
     const Statement table =
         Prepare(_database.get(), "SELECT type FROM sqlite_master WHERE name = 'settings' COLLATE NOCASE");
@@ -299,6 +336,9 @@ void SettingsStore::Load(std::chrono::milliseconds lockWait, Values& values, Key
     }
     sqlite3_busy_timeout(_database.get(), 0);
     _openFile = IdOfFile();
+    if (onlyToRead) {
+        _database.reset();  // The first write opens it to write, and fails as it must.
+    }
 }
 
 bool SettingsStore::MoveAside() {

@@ -71,8 +71,8 @@ public:
     bool Saves() const { return !_heldBackFromStart; }
 
     /// Called, with the state it has come to, once each time that what the player wins stops being kept after the
-    /// start: the game tells them.
-    void OnProgressNotKept(std::function<void(State)> tell) { _tell = std::move(tell); }
+    /// start: the game tells them. A time that came before there was anyone to call is told at once.
+    void OnProgressNotKept(std::function<void(State)> tell);
 
 private:
     using Value = std::variant<std::string, int>;
@@ -117,6 +117,7 @@ private:
     bool _heldBackFromStart = false;  ///< The start could not read the file.
     bool _unread = false;             ///< `HeldBack`, and the file has not been read yet.
     std::function<void(State)> _tell;
+    bool _untold = false;  ///< Saving stopped before there was anyone to tell.
 };
 
 }  // namespace Engine

@@ -5,6 +5,7 @@
 #include "Assets/Scripts/Services/ServiceUtils.h"
 #include "Assets/Scripts/UI/Elements/SplashView.h"
 #include "Assets/Scripts/UI/MenuScene.h"
+#include "Engine/Core/ScopeExit.h"
 #include "Engine/Core/SettingsStore.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Input/Input.h"
@@ -13,6 +14,7 @@
 #include "Runtime/Core/ServiceLocator.h"
 #include "Runtime/Manager/Ads/AdsManagerExtensions.h"
 #include "Runtime/Manager/Analytics/AnalyticsManagerExtensions.h"
+#include "Runtime/Manager/Canvas/ICanvasManager.h"
 #include "Runtime/Manager/Dialog/IDialogManager.h"
 #include "Runtime/Manager/Scene/ISceneManager.h"
 
@@ -35,6 +37,7 @@ void SplashScene::Describe(TypeBuilder<SplashScene>& type) {
         .Field("_splashView", &SplashScene::_splashView)
         .Inject(&SplashScene::_adsManager)
         .Inject(&SplashScene::_analyticsManager)
+        .Inject(&SplashScene::_canvasManager)
         .Inject(&SplashScene::_dialogManager)
         .Inject(&SplashScene::_sceneManager);
 }
@@ -77,8 +80,22 @@ Task<> SplashScene::LoadByDefault() {
     co_await LetPlay();
 }
 
+void SplashScene::TellWhenProgressIsNotKept(Ref<IDialogManager> dialogs, Ref<ICanvasManager> canvases) {
+    SettingsStore::Current().OnProgressNotKept([dialogs, canvases](SettingsStore::State state) {
+        if (!dialogs || !canvases) {
+            return;
+        }
+        // On the canvas that outlasts the scenes, and over every dialog that a scene shows.
+        canvases->PushCanvas(canvases->StaticCanvas());
+        const ScopeExit pop([&] { canvases->PopCanvas(); });
+        DialogManagerExtensions::ShowInfoDialog(
+            *dialogs, state == SettingsStore::State::Failing ? SavingFailsNotice : NotSavingNotice);
+    });
+}
+
 Task<> SplashScene::LetPlay() {
     SettingsStore& settings = SettingsStore::Current();
+    TellWhenProgressIsNotKept(_dialogManager, _canvasManager);
     const int launch = settings.GetInt(LaunchCounterKey, 1);
     settings.SetInt(LaunchCounterKey, Math::TruncateToInt(launch + 1.0));
     if (!settings.Saves()) {
