@@ -100,7 +100,7 @@ int IntOf(const Statement& row, int column) {
 }  // namespace
 
 void SettingsStore::Closer::operator()(sqlite3* database) const {
-    sqlite3_close(database);
+    sqlite3_close_v2(database);  // Once the statements still open are finished, too.
 }
 
 SettingsStore::SettingsStore(std::filesystem::path file, std::chrono::milliseconds lockWait) : _file(std::move(file)) {
@@ -120,6 +120,17 @@ SettingsStore::SettingsStore(std::filesystem::path file, std::chrono::millisecon
 SettingsStore::~SettingsStore() {
     _tell = nullptr;
     Commit();  // One more try at the end.
+    Close();
+}
+
+void SettingsStore::Close() {
+    // Our log of writes beside a file that is not ours any more would be taken for that file's own at the next
+    // start; SQLite cannot fold it into a file that has been moved, and leaves it there.
+    if (_database && _openLog && IdOfFile() != _openFile && IdOfFile("-wal") == _openLog) {
+        std::error_code ignored;
+        std::filesystem::remove(_file.string() + "-wal", ignored);
+    }
+    _database.reset();
 }
 
 SettingsStore& SettingsStore::Current() {
@@ -172,7 +183,7 @@ bool SettingsStore::Commit() {
     try {
         WriteChanges();
     } catch (const DatabaseError& error) {
-        _database.reset();  // Rolls back, and the next try opens the file as it is by then.
+        Close();  // Rolls back, and the next try opens the file as it is by then.
         if (_state == State::HeldBack) {
             return false;
         }
@@ -211,7 +222,7 @@ void SettingsStore::HoldBack(std::string_view why) {
     Log::Error("{}; it is kept as it is, and this run saves nothing more", why);
     _state = State::HeldBack;
     _changed.clear();
-    _database.reset();
+    Close();
     Tell();
 }
 
@@ -297,9 +308,9 @@ void SettingsStore::Load(std::chrono::milliseconds lockWait, Values& values, Key
     }
     // A file that cannot be written, and has no log of writes beside it, holds all it has in itself.
     std::error_code error;
-    const bool onlyToRead = faccessat(AT_FDCWD, _file.c_str(), W_OK, AT_EACCESS) != 0 &&
-                            std::filesystem::symlink_status(_file.string() + "-wal", error).type() ==
-                                std::filesystem::file_type::not_found;
+    const bool onlyToRead =
+        faccessat(AT_FDCWD, _file.c_str(), W_OK, AT_EACCESS) != 0 &&
+        std::filesystem::symlink_status(_file.string() + "-wal", error).type() == std::filesystem::file_type::not_found;
     Open(onlyToRead ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE);
     sqlite3_busy_timeout(_database.get(), static_cast<int>(lockWait.count()));
     const Statement table =
@@ -364,9 +375,9 @@ bool SettingsStore::MoveAside() {
     return true;
 }
 
-std::optional<SettingsStore::FileId> SettingsStore::IdOfFile() const {
+std::optional<SettingsStore::FileId> SettingsStore::IdOfFile(std::string_view companion) const {
     struct stat status{};
-    if (lstat(_file.c_str(), &status) != 0) {
+    if (lstat((_file.string() + std::string(companion)).c_str(), &status) != 0) {
         return std::nullopt;
     }
     return FileId{status.st_dev, status.st_ino};
@@ -408,7 +419,7 @@ void SettingsStore::WriteChanges() {
             Log::Error("{} has gone; it is made again with every record", _file.string());
         }
         // A file made afresh, after the folder was removed for one, gets the whole state and not only changes.
-        _database.reset();
+        Close();
         _openFile.reset();
         for (const auto& [key, value] : _values) {
             _changed.insert(key);
@@ -448,6 +459,7 @@ void SettingsStore::WriteTransaction() {
         sqlite3_reset(write.get());
     }
     Execute(_database.get(), "COMMIT");
+    _openLog = IdOfFile("-wal");
 }
 
 }  // namespace Engine

@@ -92,6 +92,7 @@ private:
 
     void Set(std::string_view key, Value value);
     void Open(int flags);
+    void Close();
     /// True when the file was read, or moved aside as unreadable; the values are replaced only then.
     bool TryLoad(std::chrono::milliseconds lockWait);
     void Load(std::chrono::milliseconds lockWait, Values& values, Keys& aside);
@@ -101,7 +102,7 @@ private:
     void WriteTransaction();
     void RememberMadeFile();
     void Tell();
-    std::optional<FileId> IdOfFile() const;
+    std::optional<FileId> IdOfFile(std::string_view companion = "") const;
     std::string ReadAside(std::string_view key, std::string_view fallback) const;
     /// The file, with the links on the way to its folder resolved.
     std::string ResolvedPath() const;
@@ -109,6 +110,7 @@ private:
     std::filesystem::path _file;
     std::unique_ptr<sqlite3, Closer> _database;
     std::optional<FileId> _openFile;  ///< The file that the store read or made, whose records it writes to.
+    std::optional<FileId> _openLog;   ///< The log of writes beside it, as the last commit left it.
     Values _values;
     Keys _changed;
     Keys _aside;  ///< Records set aside, which stay in the file until asked for.

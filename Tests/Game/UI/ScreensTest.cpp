@@ -1,3 +1,10 @@
+#include <sqlite3.h>
+#include <sys/fsuid.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fstream>
+
 #include "Assets/Scripts/Level/Core/Constants.h"
 #include "Assets/Scripts/Level/Core/LevelView.h"
 #include "Assets/Scripts/Level/Core/Settings.h"
@@ -18,12 +25,6 @@
 #include "Runtime/Manager/Level/ILevelManager.h"
 #include "Tests/Support/Game/GameTest.h"
 #include "Tests/Support/MountPoint.h"
-
-#include <sys/fsuid.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <fstream>
 
 using namespace Engine;
 using namespace Zorvane;
@@ -132,8 +133,10 @@ TEST_F(ScreensTest, AGameThatCannotReadItsSaveSaysSoOnceAndLosesNothing) {
     LeaveBy("Claim", "BuildingScene");
     ASSERT_EQ(GamePlayer::Balance("coin"), 20);
     Quit();
-    MountPoint folder(DataPath());
-    MOUNT_OR_SKIP(folder.MakeReadOnly());
+    sqlite3* other = nullptr;  // Another program, which holds the save's lock.
+    ASSERT_EQ(sqlite3_open((DataPath() / "settings.db").c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE", nullptr, nullptr, nullptr),
+              SQLITE_OK);
 
     Launch();
     EXPECT_EQ(Scene::Name(), "MenuScene") << "with the records unread, this may not be the first launch";
@@ -142,7 +145,7 @@ TEST_F(ScreensTest, AGameThatCannotReadItsSaveSaysSoOnceAndLosesNothing) {
     player.Click("InfoDialog/Ok");
     player.GoToLevel(2);
     WinAndClaim();
-    folder.Unmount();
+    sqlite3_close(other);
     player.Wait(3);
     player.GoToLevel(3);
     WinAndClaim();
@@ -162,8 +165,8 @@ public:
     explicit AsAnotherUser(const std::filesystem::path& data) {
         for (const auto& entry : std::filesystem::directory_iterator(data)) {
             std::filesystem::permissions(entry.path(), std::filesystem::perms::owner_read |
-                                                            std::filesystem::perms::group_read |
-                                                            std::filesystem::perms::others_read);
+                                                           std::filesystem::perms::group_read |
+                                                           std::filesystem::perms::others_read);
         }
         if (geteuid() == 0) {
             constexpr uid_t Nobody = 65534;

@@ -151,6 +151,14 @@ TEST_F(StoreManagerTest, ABalanceBelowZeroReadsAsNoneAndTheOthersAsTheyWere) {
     EXPECT_EQ(Store().GetBalance("gem"), 0);
 }
 
+TEST_F(StoreManagerTest, ANumberWhereTheRecordsTextShouldBeIsKeptAsideAndLogged) {
+    Engine::SettingsStore::Current().SetInt("store_manager", 5);
+    Open({});
+    EXPECT_EQ(Store().GetBalance("gem"), 10);
+    EXPECT_EQ(Saved("store_manager.bad"), "5");
+    EXPECT_THAT(Logged(LogLevel::Error), Contains(HasSubstr("\"store_manager\" cannot be read")));
+}
+
 TEST_F(StoreManagerTest, ASavedBalanceBeyond32BitsReadsAsTheNearestOne) {
     Save("store_manager", R"({"balances": {"coin": 2147483648, "gem": -9999999999, "hammer": 4}})");
     Open({});
