@@ -61,6 +61,7 @@ Task<> SplashScene::Launch(std::function<Task<>()> loader) {
     try {
         co_await ServiceUtils::Initialize(_config);
         ServiceLocator::Instance().ResolveInjection(*this);
+        TellWhenProgressIsNotKept(_dialogManager, _canvasManager);
         _adsManager->SetAdVisible(AdFormat::Collapsible, false);
         AnalyticsManagerExtensions::TrackScene(*_analyticsManager, *this, "splash_scene");
         co_await loader();
@@ -95,7 +96,6 @@ void SplashScene::TellWhenProgressIsNotKept(Ref<IDialogManager> dialogs, Ref<ICa
 
 Task<> SplashScene::LetPlay() {
     SettingsStore& settings = SettingsStore::Current();
-    TellWhenProgressIsNotKept(_dialogManager, _canvasManager);
     const int launch = settings.GetInt(LaunchCounterKey, 1);
     settings.SetInt(LaunchCounterKey, Math::TruncateToInt(launch + 1.0));
     if (!settings.Saves()) {

@@ -56,6 +56,29 @@ TEST_F(SettingsStoreTest, AFailedWriteIsLoggedOnceAndTriedAgain) {
     EXPECT_EQ(SavedNow(file)->GetInt("coins"), 5);
 }
 
+TEST_F(SettingsStoreTest, QuittingTriesOnceMoreAndTellsOnceWhileItFails) {
+    int told = 0;
+    SettingsStore::Current().OnProgressNotKept([&](SettingsStore::State state) {
+        EXPECT_EQ(state, SettingsStore::State::Failing);
+        ++told;
+    });
+    SettingsStore::Current().SetInt("coins", 5);
+    Step();
+    std::filesystem::remove_all(DataPath());
+    WriteFile(DataPath(), "a file where the folder should be");
+    SettingsStore::Current().SetInt("coins", 6);
+    Step();
+    EXPECT_EQ(told, 0) << "the next try may well mend it";
+    Advance(7);
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(SettingsStore::Current().CurrentState(), SettingsStore::State::Failing);
+
+    std::filesystem::remove(DataPath());
+    Quit();
+    Restart();
+    EXPECT_EQ(SettingsStore::Current().GetInt("coins"), 6);
+}
+
 TEST_F(SettingsStoreTest, ASecondCopyOnTheSameFolderIsRefused) {
     EXPECT_THAT([&] { DataFolder second(DataPath()); }, ThrowsWith("Another copy of the game"));
 }
