@@ -12,6 +12,7 @@
 #include <fstream>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <thread>
 
 #include "Engine/Core/CappedFile.h"
@@ -313,17 +314,20 @@ TEST_F(SavingTroubleTest, AFileGrownPastTheSystemsLimitRefusesTheWriteAndTheRunG
 TEST_F(SavingTroubleTest, WithoutAHomeInTheEnvironmentTheUserDatabaseGivesIt) {
     const passwd* user = getpwuid(getuid());
     ASSERT_NE(user, nullptr);
-    const std::string home = std::getenv("HOME") ? std::getenv("HOME") : "";
-    const char* dataHome = std::getenv("XDG_DATA_HOME");
-    const std::string keptDataHome = dataHome ? dataHome : "";
+    const auto kept = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value ? std::optional<std::string>(value) : std::nullopt;
+    };
+    const std::optional<std::string> home = kept("HOME");
+    const std::optional<std::string> dataHome = kept("XDG_DATA_HOME");
     unsetenv("HOME");
     unsetenv("XDG_DATA_HOME");
     const auto found = DataFolder::DefaultFor("plumwick");
-    if (!home.empty()) {
-        setenv("HOME", home.c_str(), 1);
+    if (home) {
+        setenv("HOME", home->c_str(), 1);
     }
     if (dataHome) {
-        setenv("XDG_DATA_HOME", keptDataHome.c_str(), 1);
+        setenv("XDG_DATA_HOME", dataHome->c_str(), 1);
     }
     EXPECT_EQ(found, std::filesystem::path(user->pw_dir) / ".local/share/plumwick");
 }
