@@ -253,7 +253,8 @@ bool SetImmutable(const std::filesystem::path& path, bool immutable) {
     return done;
 }
 
-/// The data folder and every file in it become unchangeable during play: immutable as root, read-only otherwise.
+/// The data folder and every file in it become unchangeable: immutable during play as root, read-only before a start
+/// otherwise.
 class FrozenFolderTest : public SavingTroubleTest, public testing::WithParamInterface<bool> {
 protected:
     bool Freeze(bool frozen) {
@@ -283,7 +284,15 @@ TEST_P(FrozenFolderTest, TheNextWinIsTriedAgainWithoutEndingTheRun) {
     }
     SettingsStore::Current().SetString("store_manager", R"({"balances":{"coin":40}})");
     Step();
-    ASSERT_TRUE(Freeze(true));
+    if (GetParam()) {
+        ASSERT_TRUE(Freeze(true));
+    } else {
+        // A file open to write stays so whatever its mode becomes: it is the next start that finds it read-only.
+        Quit();
+        ASSERT_TRUE(Freeze(true));
+        Restart();
+        EXPECT_EQ(SettingsStore::Current().GetString("store_manager"), R"({"balances":{"coin":40}})");
+    }
     SettingsStore::Current().SetString("level_manager_data", R"({"won":2})");
     Step();
     Advance(3);
