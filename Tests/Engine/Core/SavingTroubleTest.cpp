@@ -48,6 +48,26 @@ public:
     /// Until the connection closes, nobody else can read the database.
     void HoldTheLock() { Run("PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE"); }
 
+    /// The number of rows that the query answers.
+    int Rows(const char* sql) {
+        int rows = 0;
+        if (sqlite3_exec(
+                _database, sql, [](void* count, int, char**, char**) { return ++*static_cast<int*>(count), 0; }, &rows,
+                nullptr) != SQLITE_OK) {
+            throw std::runtime_error(sqlite3_errmsg(_database));
+        }
+        return rows;
+    }
+
+    /// A way of ordering text that only this connection knows.
+    void AddCollation(const char* name) {
+        sqlite3_create_collation(_database, name, SQLITE_UTF8, nullptr,
+                                 [](void*, int length, const void* left, int otherLength, const void* right) {
+                                     return std::string_view(static_cast<const char*>(left), length)
+                                         .compare(std::string_view(static_cast<const char*>(right), otherLength));
+                                 });
+    }
+
 private:
     sqlite3* _database = nullptr;
 };
@@ -401,6 +421,29 @@ INSTANTIATE_TEST_SUITE_P(
                     NotAPlainFile{"a folder",
                                   [](const auto& file, const auto&) { std::filesystem::create_directory(file); }},
                     NotAPlainFile{"a pipe", [](const auto& file, const auto&) { mkfifo(file.c_str(), 0644); }}));
+
+TEST_F(SavingTroubleTest, AnErrorOfOurOwnStatementsNeverMovesTheSaveAside) {
+    const auto file = DataPath() / "trouble" / "settings.db";
+    std::filesystem::create_directories(file.parent_path());
+    {
+        ForeignConnection other(file);
+        other.AddCollation("theirs");
+        other.Run(
+            "CREATE TABLE settings (key TEXT PRIMARY KEY COLLATE theirs, value) WITHOUT ROWID;"
+            "INSERT INTO settings VALUES ('store_manager', '{}')");
+    }
+    {
+        SettingsStore store(file);
+        EXPECT_FALSE(store.Saves());
+        store.SetString("store_manager", R"({"balances":{"coin":20}})");
+        EXPECT_FALSE(store.Commit());
+    }
+    EXPECT_FALSE(std::filesystem::exists(file.string() + ".bad-1"));
+    EXPECT_THAT(Logged(LogLevel::Error), Contains(HasSubstr("keeps it as it is")));
+    ForeignConnection other(file);
+    other.AddCollation("theirs");
+    EXPECT_EQ(other.Rows("SELECT 1 FROM settings WHERE key = 'store_manager' AND value = '{}'"), 1);
+}
 
 TEST_F(SavingTroubleTest, ASavedNumberBeyondAnIntReadsAsTheNearestOne) {
     const auto file = DataPath() / "trouble" / "settings.db";
