@@ -181,6 +181,11 @@ std::int64_t JsonReader::AsInteger(std::int64_t lowest, std::int64_t highest) co
             return integer;
         }
     }
+    // A saved number that has outgrown its field reads as the nearest one it holds, as the rest of the record is
+    // sound; a number in the game's own content stays an error.
+    if (_source->kind == JsonSource::Kind::Record && number == std::trunc(number)) {
+        return number < static_cast<double>(lowest) ? lowest : highest;
+    }
     Fail(fmt::format("expected a whole number from {} to {}", lowest, highest));
 }
 

@@ -3,6 +3,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <csignal>
 #include <stdexcept>
 
 #include "Engine/Content/Resources.h"
@@ -27,6 +28,11 @@ constexpr float LongestFrame = 1.0f / 3;
 constexpr double SaveRetryDelay = 2;
 
 Application* current = nullptr;
+
+/// A file that cannot grow past a limit of the system then refuses the write, rather than ending the run.
+void IgnoreSignalsOfFiles() {
+    signal(SIGXFSZ, SIG_IGN);
+}
 
 std::filesystem::path OnlyApplication(const std::filesystem::path& dataFolder) {
     if (current) {
@@ -62,12 +68,13 @@ void AddShared(std::size_t slot, std::shared_ptr<void> value, System* system) {
 }  // namespace Detail
 
 Application::Application(const Options& options)
-    : _dataFolder(OnlyApplication(options.dataFolder)), _log(options.dataFolder / "engine.log", options.echoFrom) {
+    : _dataFolder(OnlyApplication(options.dataFolder)), _log(DataPath() / "engine.log", options.echoFrom) {
     KeepTheHeapSmall();
+    IgnoreSignalsOfFiles();
     if (options.logListener) {
         _log.Listen(options.logListener);
     }
-    _settings.emplace(options.dataFolder / "settings.db");
+    _settings.emplace(_dataFolder.KeepsNothing() ? std::filesystem::path() : DataPath() / "settings.db");
     current = this;
 
     Screen::Current().size = options.screenSize;
@@ -153,6 +160,9 @@ void Application::RunFixedSteps() {
 }
 
 void Application::Save() {
+    if (!_dataFolder.Claim()) {
+        _settings->HoldBack(fmt::format("Another copy of the game is using {}", DataPath().string()));
+    }
     if (!_settings->Commit()) {
         _nextSaveTime = Time::UnscaledNow() + SaveRetryDelay;
     }

@@ -2,22 +2,31 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <pwd.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <stdexcept>
 
 namespace Engine {
 
 DataFolder::DataFolder(std::filesystem::path path) : _path(std::move(path)) {
+    if (_path.empty()) {
+        std::string pattern = (std::filesystem::temp_directory_path() / "plumwick-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) {
+            throw std::runtime_error("Cannot make a folder for this run: " + std::string(std::strerror(errno)));
+        }
+        _path = pattern;
+        _scratch = true;
+    }
     std::error_code ignored;  // Without a folder the game still runs; the failed saves are what is logged.
     std::filesystem::create_directories(_path, ignored);
-    _descriptor = open(_path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (_descriptor >= 0 && flock(_descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-        close(_descriptor);
+    if (!Lock()) {
         throw std::runtime_error("Another copy of the game is already using " + _path.string());
     }
 }
@@ -26,6 +35,35 @@ DataFolder::~DataFolder() {
     if (_descriptor >= 0) {
         close(_descriptor);
     }
+    if (_scratch) {
+        std::error_code ignored;
+        std::filesystem::remove_all(_path, ignored);
+    }
+}
+
+bool DataFolder::Lock() {
+    const int descriptor = open(_path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor >= 0 && flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        close(descriptor);
+        return false;
+    }
+    if (_descriptor >= 0) {
+        close(_descriptor);
+    }
+    _descriptor = descriptor;
+    return true;
+}
+
+bool DataFolder::Claim() {
+    struct stat held{};
+    struct stat there{};
+    if (stat(_path.c_str(), &there) == 0 && _descriptor >= 0 && fstat(_descriptor, &held) == 0 &&
+        held.st_dev == there.st_dev && held.st_ino == there.st_ino) {
+        return true;
+    }
+    std::error_code ignored;
+    std::filesystem::create_directories(_path, ignored);
+    return Lock();
 }
 
 std::filesystem::path DataFolder::DefaultFor(const std::filesystem::path& name) {
@@ -33,7 +71,12 @@ std::filesystem::path DataFolder::DefaultFor(const std::filesystem::path& name) 
         return dataHome / name;
     }
     const char* home = std::getenv("HOME");
-    return std::filesystem::path(home ? home : ".") / ".local/share" / name;
+    if (!home || *home != '/') {
+        // Not the folder the game happens to start in, which would make the progress depend on where that is.
+        const passwd* user = getpwuid(getuid());
+        home = user && user->pw_dir && *user->pw_dir == '/' ? user->pw_dir : nullptr;
+    }
+    return home ? std::filesystem::path(home) / ".local/share" / name : std::filesystem::path();
 }
 
 std::optional<std::string> ReadOutsideFile(const std::filesystem::path& file, std::size_t limit) {

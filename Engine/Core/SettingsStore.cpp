@@ -1,10 +1,14 @@
 #include "Engine/Core/SettingsStore.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <cctype>
+#include <cstring>
 #include <limits>
 #include <stdexcept>
 #include <vector>
@@ -21,8 +25,9 @@ public:
         : std::runtime_error(sqlite3_errmsg(database)), _code(sqlite3_errcode(database)) {}
     DatabaseError(int code, const std::string& message) : std::runtime_error(message), _code(code) {}
 
-    /// The file's content is at fault (not a database, damaged, or without our columns), and not the disk.
-    bool IsDamage() const { return _code == SQLITE_NOTADB || _code == SQLITE_CORRUPT || _code == SQLITE_ERROR; }
+    /// The file's content is at fault (not a database, damaged, or without our columns), and not the disk. A plain
+    /// error of our own statements is no proof of that, and never moves a save aside.
+    bool IsDamage() const { return _code == SQLITE_NOTADB || _code == SQLITE_CORRUPT; }
 
 private:
     int _code;
@@ -72,6 +77,19 @@ void Bind(const Statement& statement, int index, int number) {
     sqlite3_bind_int(statement.get(), index, number);
 }
 
+/// A path as it stands in a URI.
+std::string EscapedForUri(const std::string& path) {
+    std::string escaped;
+    for (const char character : path) {
+        if (std::isalnum(static_cast<unsigned char>(character)) || std::strchr("/-._~", character)) {
+            escaped += character;
+        } else {
+            escaped += fmt::format("%{:02X}", static_cast<unsigned char>(character));
+        }
+    }
+    return escaped;
+}
+
 /// A saved number that does not fit an `int` reads as the nearest one, rather than wrapping around.
 int IntOf(const Statement& row, int column) {
     const sqlite3_int64 number = sqlite3_column_int64(row.get(), column);
@@ -82,16 +100,37 @@ int IntOf(const Statement& row, int column) {
 }  // namespace
 
 void SettingsStore::Closer::operator()(sqlite3* database) const {
-    sqlite3_close(database);
+    sqlite3_close_v2(database);  // Once the statements still open are finished, too.
 }
 
 SettingsStore::SettingsStore(std::filesystem::path file, std::chrono::milliseconds lockWait) : _file(std::move(file)) {
-    TryLoad(lockWait);
-    _heldBack = _unread;
+    if (_file.empty()) {
+        Log::Error("There is no data folder; this run saves nothing");
+        _state = State::HeldBack;
+        _heldBackFromStart = true;
+        return;
+    }
+    _unread = !TryLoad(lockWait);
+    _heldBackFromStart = _unread;
+    if (_unread) {
+        _state = State::HeldBack;
+    }
 }
 
 SettingsStore::~SettingsStore() {
-    Commit();
+    _tell = nullptr;
+    Commit();  // One more try at the end.
+    Close();
+}
+
+void SettingsStore::Close() {
+    // Our log of writes beside a file that is not ours any more would be taken for that file's own at the next
+    // start; SQLite cannot fold it into a file that has been moved, and leaves it there.
+    if (_database && _openLog && IdOfFile() != _openFile && IdOfFile("-wal") == _openLog) {
+        std::error_code ignored;
+        std::filesystem::remove(_file.string() + "-wal", ignored);
+    }
+    _database.reset();
 }
 
 SettingsStore& SettingsStore::Current() {
@@ -113,6 +152,11 @@ int SettingsStore::GetInt(std::string_view key, int fallback) const {
     return number ? *number : fallback;
 }
 
+bool SettingsStore::HoldsNumber(std::string_view key) const {
+    const auto found = _values.find(key);
+    return found != _values.end() && std::holds_alternative<int>(found->second);
+}
+
 void SettingsStore::SetString(std::string_view key, std::string value) {
     Set(key, std::move(value));
 }
@@ -130,33 +174,71 @@ void SettingsStore::Set(std::string_view key, Value value) {
 }
 
 bool SettingsStore::Commit() {
-    if (_heldBack) {
-        // What the game did meanwhile began from empty records, so the file's records win and nothing is written.
-        _changed.clear();
-        if (_unread) {
-            TryLoad(std::chrono::milliseconds(0));
-            if (!_unread) {
-                _database.reset();
-                Log::Error("{} can be read again; its records are kept as they are, and this run saves nothing",
-                           _file.string());
-            }
-        }
-        return !_unread;
+    if (_state == State::HeldBack) {
+        return CommitHeldBack();
     }
     if (_changed.empty()) {
         return true;
     }
     try {
         WriteChanges();
-        _changed.clear();
-        _failing = false;
     } catch (const DatabaseError& error) {
-        if (!std::exchange(_failing, true)) {
+        Close();  // Rolls back, and the next try opens the file as it is by then.
+        if (_state == State::HeldBack) {
+            return false;
+        }
+        if (std::exchange(_state, State::Failing) == State::Saving) {
             Log::Error("Cannot save to {}, and will try again: {}", _file.string(), error.what());
         }
-        _database.reset();  // Rolls back, and the next try opens the file as it is by then.
+        if (++_failedTries == 2) {
+            Tell();
+        }
+        return false;
     }
-    return !_failing;
+    if (std::exchange(_state, State::Saving) == State::Failing) {
+        Log::Info("{} saves again, with every change made meanwhile", _file.string());
+    }
+    _changed.clear();
+    _failedTries = 0;
+    return true;
+}
+
+bool SettingsStore::CommitHeldBack() {
+    // What the game did meanwhile may have begun from empty records, so the file's records win.
+    _changed.clear();
+    if (_unread && TryLoad(std::chrono::milliseconds(0))) {
+        _unread = false;
+        _database.reset();
+        Log::Error("{} can be read again; its records are kept as they are, and this run saves nothing",
+                   _file.string());
+    }
+    return false;
+}
+
+void SettingsStore::HoldBack(std::string_view why) {
+    if (_state == State::HeldBack) {
+        return;
+    }
+    Log::Error("{}; it is kept as it is, and this run saves nothing more", why);
+    _state = State::HeldBack;
+    _changed.clear();
+    Close();
+    Tell();
+}
+
+void SettingsStore::Tell() {
+    if (_tell) {
+        _tell(_state);
+    } else {
+        _untold = true;
+    }
+}
+
+void SettingsStore::OnProgressNotKept(std::function<void(State)> tell) {
+    _tell = std::move(tell);
+    if (std::exchange(_untold, false) && _state != State::Saving) {
+        Tell();
+    }
 }
 
 std::string SettingsStore::ResolvedPath() const {
@@ -168,38 +250,48 @@ std::string SettingsStore::ResolvedPath() const {
 
 void SettingsStore::Open(int flags) {
     sqlite3* database = nullptr;
+    std::string name = ResolvedPath();
+    if (flags == SQLITE_OPEN_READONLY) {
+        // Read as it stands: nothing beside it is made or locked, which a file that is not ours to write refuses.
+        name = "file:" + EscapedForUri(name) + "?immutable=1";
+        flags |= SQLITE_OPEN_URI;
+    }
     // A link is never followed: the database and its journals stay in the data folder.
-    const int code = sqlite3_open_v2(ResolvedPath().c_str(), &database, flags | SQLITE_OPEN_NOFOLLOW, nullptr);
+    const int code = sqlite3_open_v2(name.c_str(), &database, flags | SQLITE_OPEN_NOFOLLOW, nullptr);
     _database.reset(database);
     if (code != SQLITE_OK) {
         throw DatabaseError(database);
     }
+    // The lock is kept while the database is open, and the log's index lies in our own memory rather than in a
+    // shared-memory file beside it: a file that cannot be grown would end the run with a signal at its first touch.
+    Execute(_database.get(), "PRAGMA locking_mode = EXCLUSIVE");
 }
 
-void SettingsStore::TryLoad(std::chrono::milliseconds lockWait) {
+bool SettingsStore::TryLoad(std::chrono::milliseconds lockWait) {
+    Values values;
+    Keys aside;
     try {
-        _values.clear();
-        _aside.clear();
-        Load(lockWait);
-        _unread = false;
-        return;
+        Load(lockWait, values, aside);
+        _values = std::move(values);
+        _aside = std::move(aside);
+        return true;
     } catch (const DatabaseError& error) {
         _database.reset();
-        _values.clear();
         if (error.IsDamage()) {
             Log::Error("Cannot read {}: {}", _file.string(), error.what());
             if (MoveAside()) {
-                _unread = false;
-                return;
+                _values.clear();
+                _aside.clear();
+                return true;
             }
         } else if (!_unread) {
             Log::Error("Cannot read {}, and keeps it as it is until it can: {}", _file.string(), error.what());
         }
     }
-    _unread = true;
+    return false;
 }
 
-void SettingsStore::Load(std::chrono::milliseconds lockWait) {
+void SettingsStore::Load(std::chrono::milliseconds lockWait, Values& values, Keys& aside) {
     for (const char* companion : Companions) {
         std::error_code error;
         const auto status = std::filesystem::symlink_status(_file.string() + companion, error);
@@ -214,7 +306,12 @@ void SettingsStore::Load(std::chrono::milliseconds lockWait) {
             return;  // Nothing saved yet.
         }
     }
-    Open(SQLITE_OPEN_READWRITE);
+    // A file that cannot be written, and has no log of writes beside it, holds all it has in itself.
+    std::error_code error;
+    const bool onlyToRead =
+        faccessat(AT_FDCWD, _file.c_str(), W_OK, AT_EACCESS) != 0 &&
+        std::filesystem::symlink_status(_file.string() + "-wal", error).type() == std::filesystem::file_type::not_found;
+    Open(onlyToRead ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE);
     sqlite3_busy_timeout(_database.get(), static_cast<int>(lockWait.count()));
     const Statement table =
         Prepare(_database.get(), "SELECT type FROM sqlite_master WHERE name = 'settings' COLLATE NOCASE");
@@ -242,14 +339,17 @@ void SettingsStore::Load(std::chrono::milliseconds lockWait) {
     const Statement row = Prepare(_database.get(), query.c_str());
     while (Step(row)) {
         if (sqlite3_column_int(row.get(), 2) != 0) {
-            _aside.insert(TextOf(row, 0));
+            aside.insert(TextOf(row, 0));
             continue;
         }
         const bool isNumber = sqlite3_column_type(row.get(), 1) == SQLITE_INTEGER;
-        _values[TextOf(row, 0)] = isNumber ? Value(IntOf(row, 1)) : Value(TextOf(row, 1));
+        values[TextOf(row, 0)] = isNumber ? Value(IntOf(row, 1)) : Value(TextOf(row, 1));
     }
     sqlite3_busy_timeout(_database.get(), 0);
     _openFile = IdOfFile();
+    if (onlyToRead) {
+        _database.reset();  // The first write opens it to write, and fails as it must.
+    }
 }
 
 bool SettingsStore::MoveAside() {
@@ -275,9 +375,9 @@ bool SettingsStore::MoveAside() {
     return true;
 }
 
-std::optional<SettingsStore::FileId> SettingsStore::IdOfFile() const {
+std::optional<SettingsStore::FileId> SettingsStore::IdOfFile(std::string_view companion) const {
     struct stat status{};
-    if (lstat(_file.c_str(), &status) != 0) {
+    if (lstat((_file.string() + std::string(companion)).c_str(), &status) != 0) {
         return std::nullopt;
     }
     return FileId{status.st_dev, status.st_ino};
@@ -308,21 +408,45 @@ std::string SettingsStore::ReadAside(std::string_view key, std::string_view fall
 }
 
 void SettingsStore::WriteChanges() {
-    if (_database && IdOfFile() != _openFile) {
-        Log::Error("{} has gone; it is made again with every record", _file.string());
-        _database.reset();
+    const std::optional<FileId> there = IdOfFile();
+    if (there && there != _openFile) {
+        // A restored backup, or another program's copy: its records are not ours to add our changes to.
+        HoldBack(fmt::format("{} is another file than the one this run read", _file.string()));
+        throw DatabaseError(SQLITE_CANTOPEN, "another file");
     }
-    if (!_database) {
+    if (!there) {
+        if (_openFile || _database) {
+            Log::Error("{} has gone; it is made again with every record", _file.string());
+        }
+        // A file made afresh, after the folder was removed for one, gets the whole state and not only changes.
+        Close();
+        _openFile.reset();
+        for (const auto& [key, value] : _values) {
+            _changed.insert(key);
+        }
         std::error_code ignored;
         std::filesystem::create_directories(_file.parent_path(), ignored);
-        if (!IdOfFile()) {
-            // A file made afresh, after the folder was removed for one, gets the whole state and not only changes.
-            for (const auto& [key, value] : _values) {
-                _changed.insert(key);
-            }
-        }
+    }
+    if (!_database) {
         Open(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     }
+    try {
+        WriteTransaction();
+    } catch (...) {
+        RememberMadeFile();
+        throw;
+    }
+    RememberMadeFile();
+}
+
+void SettingsStore::RememberMadeFile() {
+    // SQLite makes the file at the first write, which may well fail afterwards.
+    if (!_openFile) {
+        _openFile = IdOfFile();
+    }
+}
+
+void SettingsStore::WriteTransaction() {
     // With a write-ahead log a commit does not wait for the disk, and is still whole or absent after a crash.
     Execute(_database.get(),
             "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; BEGIN IMMEDIATE;"
@@ -335,7 +459,7 @@ void SettingsStore::WriteChanges() {
         sqlite3_reset(write.get());
     }
     Execute(_database.get(), "COMMIT");
-    _openFile = IdOfFile();
+    _openLog = IdOfFile("-wal");
 }
 
 }  // namespace Engine

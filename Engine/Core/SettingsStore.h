@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -16,16 +17,32 @@ struct sqlite3;
 namespace Engine {
 
 /// Named strings and integers that survive restarts. Reads and writes go to memory; the application commits each
-/// frame's changes as one transaction. Trouble with the file is logged and never stops the game.
+/// frame's changes as one transaction. Trouble with the file is logged and never stops the game. The database keeps
+/// its lock while it is open, and no shared-memory file beside it: no other program reads it meanwhile.
 class SettingsStore {
 public:
+    /// What a commit does, and what the player hears of it. These are all the states and all their moves.
+    enum class State {
+        /// Writes every change as one transaction; tells nothing. A write that fails: `Failing`. The file there
+        /// another one than was read (a restored backup, another program's copy): `HeldBack`. The file gone: it is
+        /// made again with every record.
+        Saving,
+        /// Keeps every change pending and tries all of them again at each commit; logs the first failure. The player
+        /// is told once, when the try after the first failure fails too. A write that succeeds: `Saving`.
+        Failing,
+        /// Writes nothing for the rest of the run, and the file is read at the next start. Entered at the start when
+        /// the file is sound but cannot be read now (a lock, a folder without access): the records then begin empty,
+        /// and writing them would replace the player's progress; the store reads the file once it can, and then holds
+        /// what the file holds. The player is told at the start by whoever asks `Saves()`, and once on entering it
+        /// later.
+        HeldBack,
+    };
+
     /// How long a start waits for another program to let go of the database.
     static constexpr std::chrono::milliseconds LockWait{3000};
 
     /// A file that cannot be read as our database (damaged, of another layout, or not a plain file at all) is moved
-    /// aside, and the store starts empty. A file that is sound but cannot be read now (a locked database, a folder
-    /// without access, a full disk) is never written over: the store starts empty and holds its writes back, tries
-    /// again at each commit, and once the file reads, it holds what the file holds.
+    /// aside, and the store starts empty. An empty `file` saves nothing, and starts `HeldBack`.
     explicit SettingsStore(std::filesystem::path file, std::chrono::milliseconds lockWait = LockWait);
     ~SettingsStore();
 
@@ -37,20 +54,30 @@ public:
     /// not read at the start, however large it is; it is read from the file when it is asked for.
     std::string GetString(std::string_view key, std::string_view fallback = {}) const;
     int GetInt(std::string_view key, int fallback = 0) const;
+    bool HoldsNumber(std::string_view key) const;
 
     void SetString(std::string_view key, std::string value);
     void SetInt(std::string_view key, int value);
 
-    /// Writes all changes or none. After a failure they stay pending, and the answer is false. While writes are held
-    /// back, it tries to read the file instead, and answers whether it has.
+    /// Answers whether every change is now on the disk: false while `Failing` (the changes stay pending) and
+    /// whenever it is `HeldBack`.
     bool Commit();
 
-    /// False for the whole run after a start that could not read the file: the records in memory then began empty,
-    /// and writing them would replace the player's progress. The file is read at the next start.
-    bool Saves() const { return !_heldBack; }
+    /// Stops writing for the rest of the run, as when the file is another one than it opened; `why` is logged.
+    void HoldBack(std::string_view why);
+
+    State CurrentState() const { return _state; }
+    /// False after a start that could not read the file.
+    bool Saves() const { return !_heldBackFromStart; }
+
+    /// Called, with the state it has come to, once each time that what the player wins stops being kept after the
+    /// start: the game tells them. A time that came before there was anyone to call is told at once.
+    void OnProgressNotKept(std::function<void(State)> tell);
 
 private:
     using Value = std::variant<std::string, int>;
+    using Values = std::map<std::string, Value, std::less<>>;
+    using Keys = std::set<std::string, std::less<>>;
 
     struct Closer {
         void operator()(sqlite3* database) const;
@@ -65,24 +92,34 @@ private:
 
     void Set(std::string_view key, Value value);
     void Open(int flags);
-    void TryLoad(std::chrono::milliseconds lockWait);
-    void Load(std::chrono::milliseconds lockWait);
+    void Close();
+    /// True when the file was read, or moved aside as unreadable; the values are replaced only then.
+    bool TryLoad(std::chrono::milliseconds lockWait);
+    void Load(std::chrono::milliseconds lockWait, Values& values, Keys& aside);
     bool MoveAside();
+    bool CommitHeldBack();
     void WriteChanges();
-    std::optional<FileId> IdOfFile() const;
+    void WriteTransaction();
+    void RememberMadeFile();
+    void Tell();
+    std::optional<FileId> IdOfFile(std::string_view companion = "") const;
     std::string ReadAside(std::string_view key, std::string_view fallback) const;
     /// The file, with the links on the way to its folder resolved.
     std::string ResolvedPath() const;
 
     std::filesystem::path _file;
     std::unique_ptr<sqlite3, Closer> _database;
-    std::optional<FileId> _openFile;  ///< The file that `_database` writes to.
-    std::map<std::string, Value, std::less<>> _values;
-    std::set<std::string, std::less<>> _changed;
-    std::set<std::string, std::less<>> _aside;  ///< Records set aside, which stay in the file until asked for.
-    bool _failing = false;                      ///< So that a full disk is logged once and not at every try.
-    bool _heldBack = false;                     ///< The start could not read the file; nothing is written in this run.
-    bool _unread = false;                       ///< Writes are held back and the file has not been read yet.
+    std::optional<FileId> _openFile;  ///< The file that the store read or made, whose records it writes to.
+    std::optional<FileId> _openLog;   ///< The log of writes beside it, as the last commit left it.
+    Values _values;
+    Keys _changed;
+    Keys _aside;  ///< Records set aside, which stay in the file until asked for.
+    State _state = State::Saving;
+    int _failedTries = 0;             ///< In a row, while `Failing`.
+    bool _heldBackFromStart = false;  ///< The start could not read the file.
+    bool _unread = false;             ///< `HeldBack`, and the file has not been read yet.
+    std::function<void(State)> _tell;
+    bool _untold = false;  ///< Saving stopped before there was anyone to tell.
 };
 
 }  // namespace Engine

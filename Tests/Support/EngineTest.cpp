@@ -57,6 +57,16 @@ std::string EngineTest::WriteInline(std::string_view json) {
     return path;
 }
 
+std::unique_ptr<SettingsStore> EngineTest::SavedNow(const std::filesystem::path& file) {
+    const auto copy = _copies.Path() / std::to_string(++_copyCount) / "settings.db";
+    std::filesystem::create_directories(copy.parent_path());
+    for (const char* companion : {"", "-wal"}) {
+        std::error_code missing;
+        std::filesystem::copy_file(file.string() + companion, copy.string() + companion, missing);
+    }
+    return std::make_unique<SettingsStore>(copy, std::chrono::milliseconds(0));
+}
+
 std::vector<std::string> EngineTest::Logged(LogLevel level) const {
     std::vector<std::string> messages;
     for (const LogEntry& entry : _log) {

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -56,6 +57,11 @@ protected:
         return Engine::Resources::Load<T>(WriteInline(json));
     }
 
+    /// The records as a kill at this moment would leave them: a copy of the database and its log, read by a store of
+    /// its own while the running one keeps its lock.
+    std::unique_ptr<Engine::SettingsStore> SavedNow(const std::filesystem::path& file);
+    std::unique_ptr<Engine::SettingsStore> SavedNow() { return SavedNow(DataPath() / "settings.db"); }
+
     /// The messages logged at that level so far.
     std::vector<std::string> Logged(Engine::LogLevel level) const;
 
@@ -68,6 +74,8 @@ private:
     std::string WriteInline(std::string_view json);
 
     TemporaryFolder _folder;
+    TemporaryFolder _copies;
+    int _copyCount = 0;
     Engine::Application::Options _options;
     std::vector<Engine::LogEntry> _log;
     std::optional<Engine::Application> _application;

@@ -5,6 +5,7 @@
 #include "Assets/Scripts/Services/ServiceUtils.h"
 #include "Assets/Scripts/UI/Elements/SplashView.h"
 #include "Assets/Scripts/UI/MenuScene.h"
+#include "Engine/Core/ScopeExit.h"
 #include "Engine/Core/SettingsStore.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Input/Input.h"
@@ -13,6 +14,7 @@
 #include "Runtime/Core/ServiceLocator.h"
 #include "Runtime/Manager/Ads/AdsManagerExtensions.h"
 #include "Runtime/Manager/Analytics/AnalyticsManagerExtensions.h"
+#include "Runtime/Manager/Canvas/ICanvasManager.h"
 #include "Runtime/Manager/Dialog/IDialogManager.h"
 #include "Runtime/Manager/Scene/ISceneManager.h"
 
@@ -35,6 +37,7 @@ void SplashScene::Describe(TypeBuilder<SplashScene>& type) {
         .Field("_splashView", &SplashScene::_splashView)
         .Inject(&SplashScene::_adsManager)
         .Inject(&SplashScene::_analyticsManager)
+        .Inject(&SplashScene::_canvasManager)
         .Inject(&SplashScene::_dialogManager)
         .Inject(&SplashScene::_sceneManager);
 }
@@ -58,6 +61,7 @@ Task<> SplashScene::Launch(std::function<Task<>()> loader) {
     try {
         co_await ServiceUtils::Initialize(_config);
         ServiceLocator::Instance().ResolveInjection(*this);
+        TellWhenProgressIsNotKept(_dialogManager, _canvasManager);
         _adsManager->SetAdVisible(AdFormat::Collapsible, false);
         AnalyticsManagerExtensions::TrackScene(*_analyticsManager, *this, "splash_scene");
         co_await loader();
@@ -75,6 +79,19 @@ Task<> SplashScene::LoadByDefault() {
     co_await AdsManagerExtensions::ShowAppOpenAd(*_adsManager, AdPlacementId::AppOpenSplash);
     _loadingText->Owner().SetActive(false);
     co_await LetPlay();
+}
+
+void SplashScene::TellWhenProgressIsNotKept(Ref<IDialogManager> dialogs, Ref<ICanvasManager> canvases) {
+    SettingsStore::Current().OnProgressNotKept([dialogs, canvases](SettingsStore::State state) {
+        if (!dialogs || !canvases) {
+            return;
+        }
+        // On the canvas that outlasts the scenes, and over every dialog that a scene shows.
+        canvases->PushCanvas(canvases->StaticCanvas());
+        const ScopeExit pop([&] { canvases->PopCanvas(); });
+        DialogManagerExtensions::ShowInfoDialog(
+            *dialogs, state == SettingsStore::State::Failing ? SavingFailsNotice : NotSavingNotice);
+    });
 }
 
 Task<> SplashScene::LetPlay() {

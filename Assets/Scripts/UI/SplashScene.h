@@ -15,6 +15,7 @@ class Text;
 namespace Zorvane {
 class IAdsManager;
 class IAnalyticsManager;
+class ICanvasManager;
 class IDialogManager;
 class ISceneManager;
 }  // namespace Zorvane
@@ -31,10 +32,19 @@ public:
     /// Counts the launch, and leaves. When the save could not be read, it leads to the menu and says so there.
     Engine::Task<> LetPlay();
 
+    /// From now on the player is told when what they win stops being kept, above whatever is shown, in whichever
+    /// scene.
+    static void TellWhenProgressIsNotKept(Engine::Ref<Zorvane::IDialogManager> dialogs,
+                                          Engine::Ref<Zorvane::ICanvasManager> canvases);
+
     /// What the player is told when the progress cannot be saved.
     static constexpr const char* NotSavingNotice =
         "Your progress can't be saved right now. You can play on, but what you win now will not be kept. What you "
         "had before is safe.";
+    /// What the player is told when saving fails during play.
+    static constexpr const char* SavingFailsNotice =
+        "Your progress can't be saved right now. You can play on: the game keeps trying, and keeps what you win as "
+        "soon as it can.";
 
 private:
     void OnCreated() override;
@@ -49,6 +59,7 @@ private:
 
     Engine::Ref<Zorvane::IAdsManager> _adsManager;
     Engine::Ref<Zorvane::IAnalyticsManager> _analyticsManager;
+    Engine::Ref<Zorvane::ICanvasManager> _canvasManager;
     Engine::Ref<Zorvane::IDialogManager> _dialogManager;
     Engine::Ref<Zorvane::ISceneManager> _sceneManager;
 };

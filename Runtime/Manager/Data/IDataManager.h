@@ -55,6 +55,23 @@ public:
         return defaultValue;
     }
 
+    /// As `Load`, and a record that breaks a rule of its own is mended where it does: `mend` answers whether it had
+    /// to. The text as it was is then kept aside, and the mended record is read and saved in its place.
+    template <class T, class Mend>
+    T LoadMended(std::string_view key, T defaultValue, Mend mend, std::string_view rule) {
+        try {
+            T value = Get(key, defaultValue);
+            if (mend(value)) {
+                SetAside(key, Engine::ContentError(std::string(rule)));
+                Set(key, value);
+            }
+            return value;
+        } catch (const Engine::ContentError& error) {
+            SetAside(key, error);
+        }
+        return defaultValue;
+    }
+
     template <class T>
     void Set(std::string_view key, const T& value) {
         SetText(key, Engine::ToJsonText(value));

@@ -9,7 +9,10 @@ void JsonDataManager::Describe(Engine::TypeBuilder<JsonDataManager>& type) {
 }
 
 std::string JsonDataManager::GetText(std::string_view key) const {
-    return Engine::SettingsStore::Current().GetString(key);
+    // A record is always text; a number found in its place is handed on as one, to be read or set aside as any
+    // other text, rather than passing for a missing record.
+    const Engine::SettingsStore& store = Engine::SettingsStore::Current();
+    return store.HoldsNumber(key) ? std::to_string(store.GetInt(key)) : store.GetString(key);
 }
 
 void JsonDataManager::SetText(std::string_view key, std::string text) {

@@ -40,10 +40,18 @@ StoreManagerData::StoreManagerData(std::shared_ptr<IAnalyticsManager> analyticsM
 Task<> StoreManagerData::Initialize() {
     co_await _analyticsManager->Initialize(Internal::BackendTimeOut);
     co_await _dataManager->Initialize();
-    _data = _dataManager->Load(
+    // A balance below zero reads as none, and the others stay as they were.
+    _data = _dataManager->LoadMended(
         _dataKey, Data{.balances = _defaultBalances, .sources = ItemAmounts(), .sinks = ItemAmounts()},
-        [](const Data& data) {
-            return std::ranges::none_of(data.balances, [](const auto& entry) { return entry.second < 0; });
+        [](Data& data) {
+            bool mended = false;
+            for (auto& [id, balance] : data.balances) {
+                if (balance < 0) {
+                    balance = 0;
+                    mended = true;
+                }
+            }
+            return mended;
         },
         "a balance is negative");
 }

@@ -1,12 +1,22 @@
+#include <fcntl.h>
+#include <linux/fs.h>
 #include <malloc.h>
+#include <pwd.h>
 #include <sanitizer/allocator_interface.h>
 #include <sqlite3.h>
+#include <sys/ioctl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <thread>
 
+#include "Engine/Core/CappedFile.h"
+#include "Engine/Core/DataFolder.h"
 #include "Engine/Core/SettingsStore.h"
 #include "Tests/Support/EngineTest.h"
 #include "Tests/Support/MountPoint.h"
@@ -38,6 +48,26 @@ public:
     /// Until the connection closes, nobody else can read the database.
     void HoldTheLock() { Run("PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE"); }
 
+    /// The number of rows that the query answers.
+    int Rows(const char* sql) {
+        int rows = 0;
+        if (sqlite3_exec(
+                _database, sql, [](void* count, int, char**, char**) { return ++*static_cast<int*>(count), 0; }, &rows,
+                nullptr) != SQLITE_OK) {
+            throw std::runtime_error(sqlite3_errmsg(_database));
+        }
+        return rows;
+    }
+
+    /// A way of ordering text that only this connection knows.
+    void AddCollation(const char* name) {
+        sqlite3_create_collation(_database, name, SQLITE_UTF8, nullptr,
+                                 [](void*, int length, const void* left, int otherLength, const void* right) {
+                                     return std::string_view(static_cast<const char*>(left), length)
+                                         .compare(std::string_view(static_cast<const char*>(right), otherLength));
+                                 });
+    }
+
 private:
     sqlite3* _database = nullptr;
 };
@@ -66,10 +96,10 @@ protected:
         store.SetString("level_manager_data", R"({"won":0})");
     }
 
-    static void ExpectTheProgressKept(const std::filesystem::path& file) {
-        const SettingsStore store(file);
-        EXPECT_EQ(store.GetString("store_manager"), R"({"balances":{"coin":40}})");
-        EXPECT_EQ(store.GetString("level_manager_data"), R"({"won":2})");
+    void ExpectTheProgressKept(const std::filesystem::path& file) {
+        const auto store = SavedNow(file);
+        EXPECT_EQ(store->GetString("store_manager"), R"({"balances":{"coin":40}})");
+        EXPECT_EQ(store->GetString("level_manager_data"), R"({"won":2})");
     }
 };
 
@@ -98,16 +128,21 @@ TEST_F(SavingTroubleTest, AStartThatFindsTheDatabaseLockedNeverWritesOverIt) {
     PlayAFreshStart(store);
     EXPECT_FALSE(store.Commit());
 
+    store.SetInt("hearts", 5);
+    EXPECT_FALSE(store.Commit());
+    EXPECT_EQ(store.GetInt("hearts"), 5) << "a try that cannot read the file clears nothing";
+
     other.reset();
-    EXPECT_TRUE(store.Commit());
+    EXPECT_FALSE(store.Commit()) << "it has read the file, and written nothing";
     EXPECT_EQ(store.GetString("store_manager"), R"({"balances":{"coin":40}})") << "what the file holds wins";
     PlayAFreshStart(store);
-    EXPECT_TRUE(store.Commit());
+    EXPECT_FALSE(store.Commit());
     EXPECT_FALSE(store.Saves());
+    EXPECT_EQ(store.CurrentState(), SettingsStore::State::HeldBack);
     ExpectTheProgressKept(file);
 }
 
-TEST_F(SavingTroubleTest, AStartOnAFullDiskNeverWritesOverTheSave) {
+TEST_F(SavingTroubleTest, AStartOnAFullDiskReadsTheSaveAndWritesWhatIsPendingOnceThereIsRoom) {
     MountPoint disk(DataPath() / "small disk");
     MOUNT_OR_SKIP(disk.Mount("tmpfs", "tmpfs", 0, "size=512k"));
     const auto file = disk.Path() / "settings.db";
@@ -115,33 +150,60 @@ TEST_F(SavingTroubleTest, AStartOnAFullDiskNeverWritesOverTheSave) {
     FillUp(disk.Path() / "filler");
 
     SettingsStore store(file);
-    PlayAFreshStart(store);
+    EXPECT_TRUE(store.Saves());
+    EXPECT_EQ(store.GetString("store_manager"), R"({"balances":{"coin":40}})");
+    store.SetString("village", std::string(64 << 10, 'v'));
     EXPECT_FALSE(store.Commit());
+    EXPECT_EQ(store.CurrentState(), SettingsStore::State::Failing);
     std::filesystem::remove(disk.Path() / "filler");
-    store.Commit();
-    PlayAFreshStart(store);
-    store.Commit();
+    EXPECT_TRUE(store.Commit());
+    EXPECT_EQ(SavedNow(file)->GetString("village").size(), std::size_t{64 << 10});
     ExpectTheProgressKept(file);
 }
 
-TEST_F(SavingTroubleTest, AGameStartedOnAReadOnlyFolderKeepsTheSaveWhenTheFolderOpensAgain) {
+TEST_F(SavingTroubleTest, AGameStartedOnAReadOnlyFolderReadsTheSaveAndWritesItsWinsOnceTheFolderOpens) {
     SaveProgress(DataPath() / "settings.db");
     Quit();
     MountPoint folder(DataPath());
     MOUNT_OR_SKIP(folder.MakeReadOnly());
     Restart();
-    EXPECT_FALSE(SettingsStore::Current().Saves());
-    EXPECT_THAT(Logged(LogLevel::Error), Contains(HasSubstr("keeps it as it is")));
-    PlayAFreshStart(SettingsStore::Current());
+    EXPECT_TRUE(SettingsStore::Current().Saves());
+    EXPECT_EQ(SettingsStore::Current().GetString("store_manager"), R"({"balances":{"coin":40}})");
+    SettingsStore::Current().SetString("level_manager_data", R"({"won":3})");
     Advance(3);
+    EXPECT_EQ(SettingsStore::Current().CurrentState(), SettingsStore::State::Failing);
 
     folder.Unmount();
     Advance(3);
+    EXPECT_EQ(SettingsStore::Current().CurrentState(), SettingsStore::State::Saving);
+    Restart();
+    EXPECT_EQ(SettingsStore::Current().GetString("store_manager"), R"({"balances":{"coin":40}})");
+    EXPECT_EQ(SettingsStore::Current().GetString("level_manager_data"), R"({"won":3})");
+}
+
+TEST_F(SavingTroubleTest, AGameStartedOnAReadOnlyFolderWithALogOfWritesLeftBesideTheSaveNeverWritesOverIt) {
+    SettingsStore::Current().SetString("store_manager", R"({"balances":{"coin":40}})");
+    SettingsStore::Current().SetString("level_manager_data", R"({"won":2})");
+    Step();
+    TemporaryFolder killed;  // The files as a kill now leaves them.
+    for (const char* name : {"settings.db", "settings.db-wal"}) {
+        std::filesystem::copy_file(DataPath() / name, killed.Path() / name);
+    }
+    Quit();
+    for (const char* name : {"settings.db", "settings.db-wal"}) {
+        std::filesystem::copy_file(killed.Path() / name, DataPath() / name,
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
+    MountPoint folder(DataPath());
+    MOUNT_OR_SKIP(folder.MakeReadOnly());
+    Restart();
+    EXPECT_FALSE(SettingsStore::Current().Saves()) << "the log cannot be read without writing beside it";
     PlayAFreshStart(SettingsStore::Current());
     Advance(3);
-    EXPECT_THAT(Logged(LogLevel::Error), Contains(HasSubstr("can be read again")));
+    EXPECT_NE(SettingsStore::Current().CurrentState(), SettingsStore::State::Saving);
+    folder.Unmount();
+    Advance(3);
     Restart();
-    EXPECT_TRUE(SettingsStore::Current().Saves());
     ExpectTheProgressKept(DataPath() / "settings.db");
 }
 
@@ -152,6 +214,235 @@ TEST_F(SavingTroubleTest, ADataFolderRemovedDuringTheRunIsMadeAgainWithTheWholeS
     SettingsStore::Current().SetString("level_manager_data", R"({"won":2})");
     Step();
     ExpectTheProgressKept(DataPath() / "settings.db");
+}
+
+TEST_F(SavingTroubleTest, ASaveSwappedForAnotherDuringPlayIsNeitherWrittenIntoNorWrittenOver) {
+    SettingsStore::Current().SetString("store_manager", R"({"balances":{"coin":40}})");
+    SettingsStore::Current().SetString("level_manager_data", R"({"won":2})");
+    Step();
+    TemporaryFolder elsewhere;
+    SaveProgress(elsewhere.Path() / "backup.db");
+    {
+        SettingsStore backup(elsewhere.Path() / "backup.db");
+        backup.SetString("store_manager", R"({"balances":{"coin":10}})");
+        ASSERT_TRUE(backup.Commit());
+    }
+    std::filesystem::rename(elsewhere.Path() / "backup.db", DataPath() / "settings.db");
+
+    SettingsStore::Current().SetString("building_manager_data", R"({"usedHammer":4})");
+    SettingsStore::Current().SetString("store_manager", R"({"balances":{"coin":40,"hammer":0}})");
+    Step();
+    EXPECT_EQ(SettingsStore::Current().CurrentState(), SettingsStore::State::HeldBack);
+    EXPECT_THAT(Logged(LogLevel::Error), Contains(HasSubstr("another file than the one this run read")));
+    Advance(3);
+    Restart();
+    EXPECT_EQ(SettingsStore::Current().GetString("store_manager"), R"({"balances":{"coin":10}})") << "the backup's";
+    EXPECT_EQ(SettingsStore::Current().GetString("building_manager_data"), "") << "nothing of ours mixed in";
+    EXPECT_TRUE(SettingsStore::Current().Saves());
+}
+
+TEST_F(SavingTroubleTest, TheSingleCopyHoldsForADataFolderMadeAgainDuringPlay) {
+    SettingsStore::Current().SetInt("coins", 150);
+    Step();
+    std::filesystem::remove_all(DataPath());
+    SettingsStore::Current().SetInt("hammers", 26);
+    Step();
+    EXPECT_EQ(SavedNow()->GetInt("coins"), 150);
+    EXPECT_THAT([&] { DataFolder second(DataPath()); }, ThrowsWith("Another copy of the game"));
+
+    // Another copy that claims the folder made again before this one writes there is left alone.
+    std::filesystem::remove_all(DataPath());
+    std::filesystem::create_directories(DataPath());
+    const DataFolder other(DataPath());
+    SettingsStore::Current().SetInt("coins", 130);
+    Step();
+    EXPECT_EQ(SettingsStore::Current().CurrentState(), SettingsStore::State::HeldBack);
+    EXPECT_FALSE(std::filesystem::exists(DataPath() / "settings.db"));
+}
+
+/// Makes a file or folder immutable, or mutable again: not even root may change it. False where it cannot.
+bool SetImmutable(const std::filesystem::path& path, bool immutable) {
+    const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    int flags = 0;
+    const bool done = descriptor >= 0 && ioctl(descriptor, FS_IOC_GETFLAGS, &flags) == 0 &&
+                      (flags = immutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL,
+                       ioctl(descriptor, FS_IOC_SETFLAGS, &flags) == 0);
+    if (descriptor >= 0) {
+        close(descriptor);
+    }
+    return done;
+}
+
+/// The data folder and every file in it become unchangeable: immutable during play as root, read-only before a start
+/// otherwise.
+class FrozenFolderTest : public SavingTroubleTest, public testing::WithParamInterface<bool> {
+protected:
+    bool Freeze(bool frozen) {
+        std::vector<std::filesystem::path> paths{DataPath()};
+        for (const auto& entry : std::filesystem::directory_iterator(DataPath())) {
+            paths.push_back(entry.path());
+        }
+        for (const auto& path : paths) {
+            if (GetParam()) {
+                if (!SetImmutable(path, frozen)) {
+                    return false;
+                }
+            } else {
+                using enum std::filesystem::perms;
+                std::filesystem::permissions(
+                    path, owner_write,
+                    frozen ? std::filesystem::perm_options::remove : std::filesystem::perm_options::add);
+            }
+        }
+        return true;
+    }
+};
+
+TEST_P(FrozenFolderTest, TheNextWinIsTriedAgainWithoutEndingTheRun) {
+    if (GetParam() ? geteuid() != 0 : geteuid() == 0) {
+        GTEST_SKIP() << (GetParam() ? "making files immutable needs root" : "root may write read-only files");
+    }
+    SettingsStore::Current().SetString("store_manager", R"({"balances":{"coin":40}})");
+    Step();
+    if (GetParam()) {
+        ASSERT_TRUE(Freeze(true));
+    } else {
+        // A file open to write stays so whatever its mode becomes: it is the next start that finds it read-only.
+        Quit();
+        ASSERT_TRUE(Freeze(true));
+        Restart();
+        EXPECT_EQ(SettingsStore::Current().GetString("store_manager"), R"({"balances":{"coin":40}})");
+    }
+    SettingsStore::Current().SetString("level_manager_data", R"({"won":2})");
+    Step();
+    Advance(3);
+    EXPECT_EQ(SettingsStore::Current().CurrentState(), SettingsStore::State::Failing);
+    ASSERT_TRUE(Freeze(false));
+    Advance(3);
+    EXPECT_EQ(SettingsStore::Current().CurrentState(), SettingsStore::State::Saving);
+    ExpectTheProgressKept(DataPath() / "settings.db");
+}
+
+INSTANTIATE_TEST_SUITE_P(SavingTroubleTest, FrozenFolderTest, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Immutable" : "ReadOnly"; });
+
+TEST_F(SavingTroubleTest, AFileGrownPastTheSystemsLimitRefusesTheWriteAndTheRunGoesOn) {
+    rlimit before{};
+    getrlimit(RLIMIT_FSIZE, &before);
+    rlimit small = before;
+    small.rlim_cur = 64 << 10;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    SettingsStore::Current().SetString("village", std::string(256 << 10, 'v'));
+    Step();
+    setrlimit(RLIMIT_FSIZE, &before);
+    EXPECT_EQ(SettingsStore::Current().CurrentState(), SettingsStore::State::Failing);
+    Advance(3);
+    EXPECT_EQ(SettingsStore::Current().CurrentState(), SettingsStore::State::Saving);
+}
+
+TEST_F(SavingTroubleTest, WithoutAHomeInTheEnvironmentTheUserDatabaseGivesIt) {
+    const passwd* user = getpwuid(getuid());
+    ASSERT_NE(user, nullptr);
+    const auto kept = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value ? std::optional<std::string>(value) : std::nullopt;
+    };
+    const std::optional<std::string> home = kept("HOME");
+    const std::optional<std::string> dataHome = kept("XDG_DATA_HOME");
+    unsetenv("HOME");
+    unsetenv("XDG_DATA_HOME");
+    const auto found = DataFolder::DefaultFor("plumwick");
+    if (home) {
+        setenv("HOME", home->c_str(), 1);
+    }
+    if (dataHome) {
+        setenv("XDG_DATA_HOME", dataHome->c_str(), 1);
+    }
+    EXPECT_EQ(found, std::filesystem::path(user->pw_dir) / ".local/share/plumwick");
+}
+
+TEST_F(SavingTroubleTest, WithoutAnyDataFolderTheGamePlaysAndKeepsNothing) {
+    Quit();
+    Options().dataFolder.clear();
+    Restart();
+    const std::filesystem::path scratch = Application::Current().DataPath();
+    EXPECT_FALSE(SettingsStore::Current().Saves()) << "which the start says to the player";
+    SettingsStore::Current().SetInt("coins", 5);
+    Advance(1);
+    EXPECT_EQ(SettingsStore::Current().GetInt("coins"), 5);
+    EXPECT_FALSE(std::filesystem::exists(scratch / "settings.db"));
+    Quit();
+    EXPECT_FALSE(std::filesystem::exists(scratch));
+}
+
+/// Things that are no plain file, made where a log file lies.
+struct NotAPlainFile {
+    const char* name;
+    std::function<void(const std::filesystem::path& file, const std::filesystem::path& outside)> make;
+};
+
+void PrintTo(const NotAPlainFile& thing, std::ostream* stream) {
+    *stream << thing.name;
+}
+
+class LogFileTest : public SavingTroubleTest, public testing::WithParamInterface<NotAPlainFile> {};
+
+TEST_P(LogFileTest, IsMovedAsideAndAFreshOneMade) {
+    TemporaryFolder outside;
+    WriteFile(outside.Path() / "elsewhere", "theirs\n");
+    for (const char* name : {"engine.log", "analytics.jsonl", "crash.log"}) {
+        const auto file = DataPath() / name;
+        Quit();
+        std::filesystem::remove(file);
+        GetParam().make(file, outside.Path());
+        const auto before = std::filesystem::symlink_status(file).type();
+        Restart();
+        CappedFile(file).AppendLine("ours");
+        Log::Error("and one more");
+        EXPECT_EQ(ReadFile(outside.Path() / "elsewhere"), "theirs\n") << name;
+        EXPECT_EQ(std::filesystem::symlink_status(file.string() + ".bad-1").type(), before) << name;
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(file))) << name;
+        EXPECT_THAT(ReadFile(file), HasSubstr("ours")) << name;
+        EXPECT_THAT(Logged(LogLevel::Warning), Contains(HasSubstr(file.string() + " was no plain file")).Times(1))
+            << name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SavingTroubleTest, LogFileTest,
+    testing::Values(NotAPlainFile{"a link",
+                                  [](const auto& file, const auto& outside) {
+                                      std::filesystem::create_symlink(outside / "elsewhere", file);
+                                  }},
+                    NotAPlainFile{"a link to nowhere",
+                                  [](const auto& file, const auto& outside) {
+                                      std::filesystem::create_symlink(outside / "nothing", file);
+                                  }},
+                    NotAPlainFile{"a folder",
+                                  [](const auto& file, const auto&) { std::filesystem::create_directory(file); }},
+                    NotAPlainFile{"a pipe", [](const auto& file, const auto&) { mkfifo(file.c_str(), 0644); }}));
+
+TEST_F(SavingTroubleTest, AnErrorOfOurOwnStatementsNeverMovesTheSaveAside) {
+    const auto file = DataPath() / "trouble" / "settings.db";
+    std::filesystem::create_directories(file.parent_path());
+    {
+        ForeignConnection other(file);
+        other.AddCollation("theirs");
+        other.Run(
+            "CREATE TABLE settings (key TEXT PRIMARY KEY COLLATE theirs, value) WITHOUT ROWID;"
+            "INSERT INTO settings VALUES ('store_manager', '{}')");
+    }
+    {
+        SettingsStore store(file);
+        EXPECT_FALSE(store.Saves());
+        store.SetString("store_manager", R"({"balances":{"coin":20}})");
+        EXPECT_FALSE(store.Commit());
+    }
+    EXPECT_FALSE(std::filesystem::exists(file.string() + ".bad-1"));
+    EXPECT_THAT(Logged(LogLevel::Error), Contains(HasSubstr("keeps it as it is")));
+    ForeignConnection other(file);
+    other.AddCollation("theirs");
+    EXPECT_EQ(other.Rows("SELECT 1 FROM settings WHERE key = 'store_manager' AND value = '{}'"), 1);
 }
 
 TEST_F(SavingTroubleTest, ASavedNumberBeyondAnIntReadsAsTheNearestOne) {

@@ -12,21 +12,21 @@ using SettingsStoreTest = EngineTest;
 TEST_F(SettingsStoreTest, AFramesChangesAreOnDiskAtItsEnd) {
     SettingsStore::Current().SetString("name'; DROP TABLE settings; --", "12");
     SettingsStore::Current().SetInt("launches", 3);
-    EXPECT_EQ(SettingsStore(DataPath() / "settings.db").GetInt("launches", -1), -1);
+    EXPECT_EQ(SavedNow()->GetInt("launches", -1), -1);
 
     Step();
-    const SettingsStore onDisk(DataPath() / "settings.db");
-    EXPECT_EQ(onDisk.GetInt("launches"), 3);
-    EXPECT_EQ(onDisk.GetString("name'; DROP TABLE settings; --"), "12");
-    EXPECT_EQ(onDisk.GetString("launches", "other kind"), "other kind");
+    const auto onDisk = SavedNow();
+    EXPECT_EQ(onDisk->GetInt("launches"), 3);
+    EXPECT_EQ(onDisk->GetString("name'; DROP TABLE settings; --"), "12");
+    EXPECT_EQ(onDisk->GetString("launches", "other kind"), "other kind");
 }
 
 TEST_F(SettingsStoreTest, AStepOfNoTimeLeavesItsChangesToTheNextStepsCommit) {
     SettingsStore::Current().SetInt("launches", 3);
     Application::Current().Step(0);
-    EXPECT_EQ(SettingsStore(DataPath() / "settings.db").GetInt("launches", -1), -1);
+    EXPECT_EQ(SavedNow()->GetInt("launches", -1), -1);
     Step();
-    EXPECT_EQ(SettingsStore(DataPath() / "settings.db").GetInt("launches", -1), 3);
+    EXPECT_EQ(SavedNow()->GetInt("launches", -1), 3);
 }
 
 TEST_F(SettingsStoreTest, AnUnreadableDatabaseIsKeptAsideAndTheGameStartsFresh) {
@@ -53,7 +53,30 @@ TEST_F(SettingsStoreTest, AFailedWriteIsLoggedOnceAndTriedAgain) {
 
     std::filesystem::remove(file.parent_path());
     EXPECT_TRUE(store.Commit());
-    EXPECT_EQ(SettingsStore(file).GetInt("coins"), 5);
+    EXPECT_EQ(SavedNow(file)->GetInt("coins"), 5);
+}
+
+TEST_F(SettingsStoreTest, QuittingTriesOnceMoreAndTellsOnceWhileItFails) {
+    int told = 0;
+    SettingsStore::Current().OnProgressNotKept([&](SettingsStore::State state) {
+        EXPECT_EQ(state, SettingsStore::State::Failing);
+        ++told;
+    });
+    SettingsStore::Current().SetInt("coins", 5);
+    Step();
+    std::filesystem::remove_all(DataPath());
+    WriteFile(DataPath(), "a file where the folder should be");
+    SettingsStore::Current().SetInt("coins", 6);
+    Step();
+    EXPECT_EQ(told, 0) << "the next try may well mend it";
+    Advance(7);
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(SettingsStore::Current().CurrentState(), SettingsStore::State::Failing);
+
+    std::filesystem::remove(DataPath());
+    Quit();
+    Restart();
+    EXPECT_EQ(SettingsStore::Current().GetInt("coins"), 6);
 }
 
 TEST_F(SettingsStoreTest, ASecondCopyOnTheSameFolderIsRefused) {

@@ -1,3 +1,10 @@
+#include <sqlite3.h>
+#include <sys/fsuid.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fstream>
+
 #include "Assets/Scripts/Level/Core/Constants.h"
 #include "Assets/Scripts/Level/Core/LevelView.h"
 #include "Assets/Scripts/Level/Core/Settings.h"
@@ -13,6 +20,7 @@
 #include "Runtime/Manager/Audio/IAudioManager.h"
 #include "Runtime/Manager/Background/IBackgroundManager.h"
 #include "Runtime/Manager/Console/IConsoleManager.h"
+#include "Runtime/Manager/Dialog/Dialog.h"
 #include "Runtime/Manager/Dialog/InfoDialog.h"
 #include "Runtime/Manager/Level/ILevelManager.h"
 #include "Tests/Support/Game/GameTest.h"
@@ -125,8 +133,10 @@ TEST_F(ScreensTest, AGameThatCannotReadItsSaveSaysSoOnceAndLosesNothing) {
     LeaveBy("Claim", "BuildingScene");
     ASSERT_EQ(GamePlayer::Balance("coin"), 20);
     Quit();
-    MountPoint folder(DataPath());
-    MOUNT_OR_SKIP(folder.MakeReadOnly());
+    sqlite3* other = nullptr;  // Another program, which holds the save's lock.
+    ASSERT_EQ(sqlite3_open((DataPath() / "settings.db").c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE", nullptr, nullptr, nullptr),
+              SQLITE_OK);
 
     Launch();
     EXPECT_EQ(Scene::Name(), "MenuScene") << "with the records unread, this may not be the first launch";
@@ -135,7 +145,7 @@ TEST_F(ScreensTest, AGameThatCannotReadItsSaveSaysSoOnceAndLosesNothing) {
     player.Click("InfoDialog/Ok");
     player.GoToLevel(2);
     WinAndClaim();
-    folder.Unmount();
+    sqlite3_close(other);
     player.Wait(3);
     player.GoToLevel(3);
     WinAndClaim();
@@ -146,6 +156,135 @@ TEST_F(ScreensTest, AGameThatCannotReadItsSaveSaysSoOnceAndLosesNothing) {
     EXPECT_EQ(GamePlayer::Balance("coin"), 20);
     EXPECT_TRUE(IsCompleted(1));
     EXPECT_FALSE(IsCompleted(2));
+}
+
+/// Files are reached as an ordinary user who owns the data folder but not the files put in it beforehand: as the
+/// user "nobody" when the tests run as root, and as the user running them otherwise, with those files made read-only.
+class AsAnotherUser {
+public:
+    explicit AsAnotherUser(const std::filesystem::path& data) {
+        for (const auto& entry : std::filesystem::directory_iterator(data)) {
+            std::filesystem::permissions(entry.path(), std::filesystem::perms::owner_read |
+                                                           std::filesystem::perms::group_read |
+                                                           std::filesystem::perms::others_read);
+        }
+        if (geteuid() == 0) {
+            constexpr uid_t Nobody = 65534;
+            std::filesystem::permissions(data.parent_path(), std::filesystem::perms::owner_all |
+                                                                 std::filesystem::perms::group_exec |
+                                                                 std::filesystem::perms::others_exec);
+            EXPECT_EQ(chown(data.c_str(), Nobody, Nobody), 0);
+            setfsuid(Nobody);
+            setfsgid(Nobody);
+            _switched = true;
+        }
+    }
+    AsAnotherUser(const AsAnotherUser&) = delete;
+    ~AsAnotherUser() { Leave(); }
+
+    void Leave() {
+        if (std::exchange(_switched, false)) {
+            setfsuid(0);
+            setfsgid(0);
+        }
+    }
+
+private:
+    bool _switched = false;
+};
+
+/// Fills the file system of the folder to the last byte.
+void FillUp(const std::filesystem::path& file) {
+    std::ofstream filler(file, std::ios::binary);
+    const std::string block(4096, 'x');
+    while (filler.write(block.data(), block.size()) && filler.flush()) {
+    }
+}
+
+class SavingFailsTest : public ScreensTest {
+protected:
+    /// Answers each notice as soon as it can be tapped, as a player would, and keeps what it said.
+    void ReadTheNotices() {
+        player.SetWatcher([this] {
+            SceneObject* ok = Player::Find("InfoDialog/Ok");
+            const auto* dialog = ok ? ok->GetComponentInParent<Zorvane::Dialog<>>() : nullptr;
+            if (dialog && dialog->IsActive() && Player::CanReach(*ok) && _lastNotice.Get() != &dialog->Owner()) {
+                _lastNotice = Ref(dialog->Owner());
+                _notices.push_back(dialog->Owner().RequireComponent<InfoDialog>().Content());
+                player.Tap("InfoDialog/Ok");
+            }
+        });
+    }
+
+    /// Wins level `first` and the next while nothing can be saved: the player is told once, plainly. After `mend`
+    /// the game saves again, and the next start finds every level won.
+    void WinTwoLevelsWhileSavingFails(int first, const std::function<void()>& mend) {
+        ReadTheNotices();
+        if (first == 1) {
+            // This start's own records are the first that cannot be written.
+            ASSERT_TRUE(player.WaitUntil([&] { return !_notices.empty(); }, 10));
+            player.Wait(1);
+            Win();
+            LeaveBy("Claim", "BuildingScene");  // The first launch's first level leads to the village.
+        } else {
+            player.GoToLevel(first);
+            WinAndClaim();
+        }
+        player.GoToLevel(first + 1);
+        WinAndClaim();
+        player.Wait(5);
+        EXPECT_THAT(_notices, testing::ElementsAre(SplashScene::SavingFailsNotice)) << "said once, while it fails";
+        mend();
+        player.Wait(3);
+        EXPECT_EQ(SettingsStore::Current().CurrentState(), SettingsStore::State::Saving);
+
+        player.SetWatcher(nullptr);
+        Launch();
+        EXPECT_EQ(GamePlayer::Balance("coin"), 20 * (first + 1));
+        EXPECT_TRUE(IsCompleted(first + 1));
+        EXPECT_FALSE(Player::Find("InfoDialog"));
+    }
+
+    void WinTheFirstLevel() {
+        Launch();
+        Win();
+        LeaveBy("Claim", "BuildingScene");
+        ASSERT_EQ(GamePlayer::Balance("coin"), 20);
+    }
+
+private:
+    std::vector<std::string> _notices;
+    Ref<SceneObject> _lastNotice;
+};
+
+TEST_F(SavingFailsTest, WhenTheDiskFillsDuringPlay) {
+    Quit();
+    MountPoint disk(DataPath());
+    MOUNT_OR_SKIP(disk.Mount("tmpfs", "tmpfs", 0, "size=2m"));
+    WinTheFirstLevel();
+    FillUp(DataPath() / "filler");
+    WinTwoLevelsWhileSavingFails(2, [&] { std::filesystem::remove(DataPath() / "filler"); });
+}
+
+TEST_F(SavingFailsTest, WhenTheSaveBelongsToAnotherUser) {
+    WinTheFirstLevel();
+    Quit();
+    AsAnotherUser user(DataPath());
+    Launch();
+    WinTwoLevelsWhileSavingFails(2, [&] {
+        user.Leave();
+        std::filesystem::permissions(DataPath() / "settings.db", std::filesystem::perms::owner_write,
+                                     std::filesystem::perm_options::add);
+    });
+}
+
+TEST_F(SavingFailsTest, WhenTheDataFolderCannotBeMade) {
+    Quit();
+    const auto blocker = DataPath().parent_path() / "a file";
+    WriteFile(blocker, "where a folder should be");
+    Options().dataFolder = blocker / "plumwick";
+    Launch();
+    WinTwoLevelsWhileSavingFails(1, [&] { std::filesystem::remove(blocker); });
 }
 
 TEST_F(ScreensTest, ANegativeRewardLeftUnpaidIsSetAsideAndTakesNothing) {

@@ -123,7 +123,7 @@ TEST_F(StoreManagerTest, BalancesAreChangedDirectlyAndNeverWrapAround) {
               "'sinks':{'coin':2147483647,'gem':10}}");
 }
 
-TEST_F(StoreManagerTest, ASavedRecordReplacesTheDefaultsUnlessItIsUnreadableOrNegative) {
+TEST_F(StoreManagerTest, ASavedRecordReplacesTheDefaultsUnlessItIsUnreadable) {
     Save("store_manager", R"({"balances": {"coin": 3}, "sinks": null})");
     Open({});
     EXPECT_EQ(Store().GetBalance("gem"), 0);
@@ -136,13 +136,35 @@ TEST_F(StoreManagerTest, ASavedRecordReplacesTheDefaultsUnlessItIsUnreadableOrNe
     Open({});
     EXPECT_EQ(Store().GetBalance("gem"), 10);
     EXPECT_EQ(Saved("store_manager.bad"), "{oops");
+}
 
-    Save("store_manager", R"({"balances": {"coin": -1000000, "gem": 3}})");
+TEST_F(StoreManagerTest, ABalanceBelowZeroReadsAsNoneAndTheOthersAsTheyWere) {
+    Save("store_manager", R"({"balances": {"coin": 500, "gem": -15}})");
+    Open({});
+    EXPECT_EQ(Store().GetBalance("coin"), 500);
+    EXPECT_EQ(Store().GetBalance("gem"), 0);
+    EXPECT_EQ(Saved("store_manager.bad"), "{'balances': {'coin': 500, 'gem': -15}}") << "kept aside as it was";
+    EXPECT_THAT(Logged(LogLevel::Error), Contains(HasSubstr("a balance is negative")));
     Restart();
     Open({});
-    EXPECT_EQ(Store().GetBalance("coin"), 0) << "a balance is never negative";
+    EXPECT_EQ(Store().GetBalance("coin"), 500);
+    EXPECT_EQ(Store().GetBalance("gem"), 0);
+}
+
+TEST_F(StoreManagerTest, ANumberWhereTheRecordsTextShouldBeIsKeptAsideAndLogged) {
+    Engine::SettingsStore::Current().SetInt("store_manager", 5);
+    Open({});
     EXPECT_EQ(Store().GetBalance("gem"), 10);
-    EXPECT_EQ(Saved("store_manager.bad-2"), "{'balances': {'coin': -1000000, 'gem': 3}}");
+    EXPECT_EQ(Saved("store_manager.bad"), "5");
+    EXPECT_THAT(Logged(LogLevel::Error), Contains(HasSubstr("\"store_manager\" cannot be read")));
+}
+
+TEST_F(StoreManagerTest, ASavedBalanceBeyond32BitsReadsAsTheNearestOne) {
+    Save("store_manager", R"({"balances": {"coin": 2147483648, "gem": -9999999999, "hammer": 4}})");
+    Open({});
+    EXPECT_EQ(Store().GetBalance("coin"), INT_MAX);
+    EXPECT_EQ(Store().GetBalance("gem"), 0) << "the nearest, which is below zero, reads as none";
+    EXPECT_EQ(Store().GetBalance("hammer"), 4);
 }
 
 TEST_F(StoreManagerTest, SortingOrdersItemsByIdAndDropsRepeats) {
