@@ -47,9 +47,24 @@ public:
     /// frame that may take long, such as a scene's first, or for after that frame is on the screen.
     void MakeRoomAhead();
 
-    /// While preparing, a sprite that is not at hand starts rasterising on another thread, for the next frame to take,
-    /// and every region is empty: nothing may be drawn, and nothing needs the graphics side.
-    void SetPreparing(bool preparing) { _preparing = preparing; }
+    /// While it lasts, the cache prepares: a sprite that is not at hand starts rasterising on another thread, for the
+    /// next frame to take, and every region is empty, so that nothing may be drawn and nothing needs the graphics side.
+    /// Preparing ahead, the pictures asked for are ones that may be shown later: they are kept in mind until they are
+    /// ready, and hurried frames take them into the cache as time allows.
+    class Preparing {
+    public:
+        enum For { Next, Later };
+
+        explicit Preparing(TextureCache& cache, For when = Next) : _cache(cache) {
+            _cache._preparing = true;
+            _cache._preparingAhead = when == Later;
+        }
+        Preparing(const Preparing&) = delete;
+        ~Preparing() { _cache._preparing = _cache._preparingAhead = false; }
+
+    private:
+        TextureCache& _cache;
+    };
 
     /// While hurried, a frame takes only as many finished pictures as it can send to the graphics side in a few
     /// milliseconds; the others stay late until the next.
@@ -64,9 +79,6 @@ public:
     /// Waits for what has been late so far this frame.
     void WaitForLate();
 
-    /// While preparing ahead, the pictures asked for are ones that may be shown later. They are kept in mind until
-    /// they are ready, and hurried frames take them into the cache as time allows.
-    void SetPreparingAhead(bool ahead) { _preparingAhead = ahead; }
     bool IsPreparingAhead() const { return _preparingAhead; }
 
     /// While preparing ahead, starts the sprite at the size it has when shown as designed, on a screen of this size.
