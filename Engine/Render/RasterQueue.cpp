@@ -39,7 +39,8 @@ RasterQueue::~RasterQueue() {
     }
 }
 
-RasterQueue::Job RasterQueue::Add(std::function<Texture2D()> job, bool later) {
+RasterQueue::Job RasterQueue::Add(std::function<Texture2D()> job, When when) {
+    const bool later = when == Later;
     std::packaged_task<Texture2D()> task(std::move(job));
     Job added{task.get_future()};
     {
@@ -73,6 +74,20 @@ void RasterQueue::WantNow(std::uint64_t number) {
     _woken.notify_one();
 }
 
+void RasterQueue::Cancel(std::uint64_t number) {
+    std::packaged_task<Texture2D()> dropped;  // Destroyed unlocked: it sets its future.
+    const std::scoped_lock lock(_mutex);
+    const auto job = std::ranges::find(_jobs, number, &Queued::number);
+    if (job == _jobs.end()) {
+        return;
+    }
+    if (job - _jobs.begin() < static_cast<std::ptrdiff_t>(_wantedNow)) {
+        --_wantedNow;
+    }
+    dropped = std::move(job->task);
+    _jobs.erase(job);
+}
+
 void RasterQueue::StartThreads() {
     const auto most = std::clamp(std::thread::hardware_concurrency(), 2u, MostThreads + 1) - 1;
     if (_threads.size() < std::min<std::size_t>(most, _wantedNow)) {
@@ -92,10 +107,8 @@ void RasterQueue::Work(bool later) {
         std::packaged_task<Texture2D()> job;
         {
             std::unique_lock lock(_mutex);
-            // A thread for what is wanted now takes the rest too while there is no thread for it.
             (later ? _laterWoken : _woken).wait(lock, [&] {
-                return _stopping || (later ? _jobs.size() > _wantedNow
-                                           : _wantedNow > 0 || (!_jobs.empty() && _laterThreads.empty()));
+                return _stopping || (later ? _jobs.size() > _wantedNow : _wantedNow > 0);
             });
             if (_stopping) {
                 return;
@@ -103,7 +116,7 @@ void RasterQueue::Work(bool later) {
             const auto next = _jobs.begin() + static_cast<std::ptrdiff_t>(later ? _wantedNow : 0);
             job = std::move(next->task);
             _jobs.erase(next);
-            _wantedNow -= !later && _wantedNow > 0 ? 1 : 0;
+            _wantedNow -= later ? 0 : 1;
         }
         job();  // An exception goes to the future.
     }

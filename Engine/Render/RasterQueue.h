@@ -25,16 +25,22 @@ public:
     /// Drops what has not begun, and waits for what has.
     ~RasterQueue();
 
+    /// When a job's picture is wanted.
+    enum When { Now, Later };
+
     struct Job {
         std::future<Texture2D> picture;
         std::uint64_t number = 0;  ///< Names the job to `WantNow`.
     };
 
-    Job Add(std::function<Texture2D()> job, bool later = false);
+    Job Add(std::function<Texture2D()> job, When when = Now);
 
     /// A job added for later that is now wanted goes after those already wanted now, and no longer waits for the
     /// threads that yield. One that has begun, or has ended, is left as it is.
     void WantNow(std::uint64_t number);
+
+    /// Drops a job that has not begun; its future then holds a broken promise. One that has begun runs on.
+    void Cancel(std::uint64_t number);
 
 private:
     struct Queued {

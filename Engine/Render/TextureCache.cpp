@@ -176,7 +176,8 @@ TextureRegion TextureCache::ForSprite(const Sprite& sprite, float scale) {
         }
         auto facts = std::make_shared<Facts>();
         auto job = [job = sprite.RasterizeJob(size), facts] { return Finish(job(), *facts); };
-        return Pending{_queue.Add(std::move(job), _preparingAhead), std::move(facts)};
+        return Pending{_queue.Add(std::move(job), _preparingAhead ? RasterQueue::Later : RasterQueue::Now),
+                       std::move(facts)};
     });
     if (_preparing) {
         return {};
@@ -205,6 +206,14 @@ void TextureCache::BeginScene() {
     for (auto& [key, entry] : _entries) {
         entry.kept = false;
     }
+    // What was prepared in case the last scene showed it belongs to that scene: taken in now, it would be kept with
+    // this one, page and all.
+    std::erase_if(_pending, [this](const auto& item) {
+        if (item.second.ahead) {
+            _queue.Cancel(item.second.job);
+        }
+        return item.second.ahead;
+    });
 }
 
 template <class Start>
@@ -328,7 +337,8 @@ TextureCache::Glyph TextureCache::ForGlyph(char32_t character, float pixelSize, 
                 facts->box = ink;
                 return Finish(std::move(picture), *facts);
             };
-            return Pending{_queue.Add(std::move(job), _preparingAhead), std::move(facts)};
+            return Pending{_queue.Add(std::move(job), _preparingAhead ? RasterQueue::Later : RasterQueue::Now),
+                           std::move(facts)};
         });
     }
     if (_preparing) {
@@ -350,7 +360,11 @@ void TextureCache::BeginFrame() {
 
 void TextureCache::EndFrame() {
     std::erase_if(_pending, [this](const auto& item) {
-        return item.second.wantedFrame < _frame - (item.second.ahead ? 10 : 1) * PendingFrames;
+        const bool dropped = item.second.wantedFrame < _frame - (item.second.ahead ? 10 : 1) * PendingFrames;
+        if (dropped) {
+            _queue.Cancel(item.second.job);
+        }
+        return dropped;
     });
     for (auto page = _pages.begin(); page != _pages.end();) {
         if (!page->kept && page->lastFrame != _frame &&

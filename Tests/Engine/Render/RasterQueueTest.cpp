@@ -22,18 +22,16 @@ TEST(RasterQueueTest, AJobForLaterThatIsWantedNowIsDoneWithoutWaitingForTheOther
                 opened.wait();
                 return Texture2D({1, 1});
             },
-            true));
+            RasterQueue::Later));
     }
-    RasterQueue::Job wanted = queue.Add([] { return Texture2D({2, 1}); }, true);
+    RasterQueue::Job wanted = queue.Add([] { return Texture2D({2, 1}); }, RasterQueue::Later);
     EXPECT_EQ(wanted.picture.wait_for(50ms), std::future_status::timeout);
 
     queue.WantNow(wanted.number);
     EXPECT_EQ(wanted.picture.wait_for(10s), std::future_status::ready);
     EXPECT_EQ(others.back().picture.wait_for(0s), std::future_status::timeout);
     gate.set_value();
-    if (wanted.picture.valid() && wanted.picture.wait_for(0s) == std::future_status::ready) {
-        EXPECT_EQ(wanted.picture.get().Width(), 2);
-    }
+    EXPECT_EQ(wanted.picture.get().Width(), 2);
     for (RasterQueue::Job& other : others) {
         other.picture.wait();
     }
@@ -45,7 +43,7 @@ TEST(RasterQueueTest, EachJobWakesAThreadOfItsOwnKindWhileTheOtherKindIsIdleOrBu
     RasterQueue queue;
     RasterQueue::Job now = queue.Add([] { return Texture2D({1, 1}); });
     ASSERT_EQ(now.picture.wait_for(10s), std::future_status::ready);  // A thread for now is left idle.
-    RasterQueue::Job later = queue.Add([] { return Texture2D({2, 1}); }, true);
+    RasterQueue::Job later = queue.Add([] { return Texture2D({2, 1}); }, RasterQueue::Later);
     ASSERT_EQ(later.picture.wait_for(10s), std::future_status::ready);  // And one for later.
 
     constexpr int Busy = 3;
@@ -57,7 +55,7 @@ TEST(RasterQueueTest, EachJobWakesAThreadOfItsOwnKindWhileTheOtherKindIsIdleOrBu
                 opened.wait();
                 return Texture2D({1, 1});
             },
-            true));
+            RasterQueue::Later));
     }
     for (int job = 0; job < 3; ++job) {  // Each wakes the same thread for now, which has gone back to sleep.
         RasterQueue::Job next = queue.Add([] { return Texture2D({3, 1}); });
