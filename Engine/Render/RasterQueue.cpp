@@ -1,6 +1,8 @@
 #include "Engine/Render/RasterQueue.h"
 
 #include <algorithm>
+#include <exception>
+#include <memory>
 
 #ifdef __linux__
 #include <sys/resource.h>
@@ -20,6 +22,43 @@ constexpr int NowNiceness = 2;
 /// What may be wanted later is not needed in the frame that asks for it.
 constexpr int LaterNiceness = 10;
 
+/// When the job that this thread runs is wanted; a thread of no queue works for now.
+thread_local RasterQueue::When runningFor = RasterQueue::Now;
+
+/// The parts of one `Share`, which the queue's threads take as they come to them. What is left of it once the share
+/// has returned only finds that no part is left.
+struct SharedParts {
+    std::mutex mutex;
+    std::condition_variable done;
+    int next = 0;      ///< The first part that no thread has taken.
+    int finished = 0;  ///< A count.
+    int parts = 0;
+    const std::function<void(int)>* part = nullptr;  ///< Called only for a part taken, while the share waits.
+    std::exception_ptr error;
+
+    /// Runs the next part; false when none is left.
+    bool RunOne() {
+        std::unique_lock lock(mutex);
+        if (next == parts) {
+            return false;
+        }
+        const int taken = next++;
+        lock.unlock();
+        std::exception_ptr failure;
+        try {
+            (*part)(taken);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        lock.lock();
+        error = error ? error : failure;
+        if (++finished == parts) {
+            done.notify_all();
+        }
+        return true;
+    }
+};
+
 }  // namespace
 
 RasterQueue::~RasterQueue() {
@@ -36,6 +75,33 @@ RasterQueue::~RasterQueue() {
     }
     for (std::thread& thread : _laterThreads) {
         thread.join();
+    }
+}
+
+void RasterQueue::Share(int parts, const std::function<void(int)>& part) {
+    if (parts <= 0) {
+        return;
+    }
+    const auto shared = std::make_shared<SharedParts>();
+    shared->parts = parts;
+    shared->part = &part;
+    // Threads for one `When` are at most `MostThreads`, so more helpers than that would only wait their turn.
+    const int helpers = std::min(parts - 1, static_cast<int>(MostThreads));
+    for (int helper = 0; helper < helpers; ++helper) {
+        Add(
+            [shared] {
+                while (shared->RunOne()) {
+                }
+                return Texture2D();
+            },
+            runningFor);
+    }
+    while (shared->RunOne()) {
+    }
+    std::unique_lock lock(shared->mutex);
+    shared->done.wait(lock, [&] { return shared->finished == parts; });
+    if (shared->error) {
+        std::rethrow_exception(shared->error);
     }
 }
 
@@ -89,6 +155,9 @@ void RasterQueue::Cancel(std::uint64_t number) {
 }
 
 void RasterQueue::StartThreads() {
+    if (_stopping) {
+        return;  // A job that is ending may still ask for help, and does the work itself.
+    }
     const auto most = std::clamp(std::thread::hardware_concurrency(), 2u, MostThreads + 1) - 1;
     if (_threads.size() < std::min<std::size_t>(most, _wantedNow)) {
         _threads.emplace_back(&RasterQueue::Work, this, false);
@@ -118,6 +187,7 @@ void RasterQueue::Work(bool later) {
             _jobs.erase(next);
             _wantedNow -= later ? 0 : 1;
         }
+        runningFor = later ? Later : Now;
         job();  // An exception goes to the future.
     }
 }

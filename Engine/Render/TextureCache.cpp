@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "Engine/Core/Log.h"
+#include "Engine/Core/System.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Render/Font.h"
 #include "Engine/Render/PixelLayer.h"
@@ -118,6 +119,8 @@ bool Better(float size, float than, float wanted) {
 
 }  // namespace
 
+TextureCache::TextureCache(Batcher& batcher) : _batcher(batcher), _queue(Shared<RasterQueue>()) {}
+
 /// Done on the worker threads, which spares the main thread its passes over every pixel.
 Texture2D TextureCache::Finish(Texture2D picture, Facts& facts) {
     picture = Premultiplied(std::move(picture));
@@ -169,13 +172,16 @@ TextureRegion TextureCache::ForSprite(const Sprite& sprite, float scale) {
     if (Entry* entry = Find(key)) {
         return _preparing ? TextureRegion() : Use(*entry);
     }
+    if (_failed.contains(key)) {
+        return {};
+    }
     Entry* entry = Ready(key, [&] {
         const Vector2Int size = sprite.SizeAt(rasterScale);
         if (_preparing && !_preparingAhead && FitsAtlas(size)) {
             _preparedArea += static_cast<std::int64_t>(size.x + 2) * (size.y + 2);
         }
         auto facts = std::make_shared<Facts>();
-        auto job = [job = sprite.RasterizeJob(size), facts] { return Finish(job(), *facts); };
+        auto job = [job = sprite.RasterizeJob(size, _queue), facts] { return Finish(job(), *facts); };
         return Pending{_queue.Add(std::move(job), _preparingAhead ? RasterQueue::Later : RasterQueue::Now),
                        std::move(facts)};
     });
@@ -219,7 +225,8 @@ void TextureCache::BeginScene() {
 template <class Start>
 TextureCache::Entry* TextureCache::Ready(Key key, Start start) {
     auto pending = _pending.find(key);
-    const bool onItsWay = pending != _pending.end() && !pending->second.ahead;
+    // Asked for by an earlier frame, not by an earlier use in this one: waiting for that would hold up the gathering.
+    const bool onItsWay = pending != _pending.end() && !pending->second.ahead && pending->second.wantedFrame < _frame;
     if (pending == _pending.end()) {
         pending = _pending.emplace(key, start()).first;
         pending->second.ahead = _preparingAhead;
@@ -245,7 +252,13 @@ TextureCache::Entry* TextureCache::Ready(Key key, Start start) {
 
 void TextureCache::StoreReady(Key key, Pending pending) {
     const auto begin = std::chrono::steady_clock::now();
-    Texture2D picture = pending.picture.get();  // Its facts are set once it is.
+    Texture2D picture;
+    try {
+        picture = pending.picture.get();  // Its facts are set once it is.
+    } catch (...) {
+        _failed.insert(key);  // Told once, and not tried again.
+        throw;
+    }
     Entry& entry = StoreFinished(key, std::move(picture), *pending.facts);
     entry.box = pending.facts->box;
     _storeSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
@@ -329,6 +342,9 @@ TextureCache::Glyph TextureCache::ForGlyph(char32_t character, float pixelSize, 
 
     const Key key{0, std::uint64_t{character} << 32 | static_cast<std::uint64_t>(size << 16 | width)};
     Entry* entry = Find(key);
+    if (!entry && _failed.contains(key)) {
+        return {};
+    }
     if (!entry) {
         entry = Ready(key, [&] {
             auto facts = std::make_shared<Facts>();

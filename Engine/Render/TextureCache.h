@@ -5,6 +5,7 @@
 #include <list>
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "Engine/Render/Batcher.h"
@@ -30,7 +31,8 @@ public:
         Rect box;  ///< In ems from the pen.
     };
 
-    explicit TextureCache(Batcher& batcher) : _batcher(batcher) {}
+    /// Made before the application's rasterising queue is, the cache is gone before the queue.
+    explicit TextureCache(Batcher& batcher);
 
     /// `scale` is target pixels for each of the sprite's. Sizes come in steps, so that a tween needs only a few.
     TextureRegion ForSprite(const Sprite& sprite, float scale);
@@ -185,7 +187,8 @@ private:
     std::list<Page> _pages;
     std::unordered_map<Key, Entry, KeyHash> _entries;
     std::unordered_map<Key, Pending, KeyHash> _pending;
-    RasterQueue _queue;  ///< Stops before the pending pictures go.
+    std::unordered_set<Key, KeyHash> _failed;  ///< Pictures whose rasterising threw.
+    RasterQueue& _queue;
     bool _preparing = false;
     bool _hurried = false;
     bool _preparingAhead = false;

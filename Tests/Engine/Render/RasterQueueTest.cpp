@@ -67,4 +67,65 @@ TEST(RasterQueueTest, EachJobWakesAThreadOfItsOwnKindWhileTheOtherKindIsIdleOrBu
     }
 }
 
+TEST(RasterQueueTest, AShareIsDoneWithoutWaitingForItsHelpersToBeginAndThrowsItsPartsFailureOnceAllAreDone) {
+    std::promise<void> gate;
+    const std::shared_future<void> opened = gate.get_future().share();
+    RasterQueue queue;
+    std::vector<RasterQueue::Job> busy;
+    for (unsigned job = 0; job < std::thread::hardware_concurrency(); ++job) {  // Every thread waits at the gate.
+        busy.push_back(queue.Add([opened] {
+            opened.wait();
+            return Texture2D({1, 1});
+        }));
+    }
+    constexpr int Parts = 8;
+    std::vector<int> done(Parts, 0);
+    queue.Share(Parts, [&](int part) { ++done.at(part); });
+    EXPECT_EQ(done, std::vector(Parts, 1));
+
+    std::atomic<int> ran = 0;
+    EXPECT_THAT(
+        [&] {
+            queue.Share(Parts, [&](int part) {
+                ++ran;
+                if (part == 3) {
+                    throw std::runtime_error("part 3");
+                }
+            });
+        },
+        testing::ThrowsMessage<std::runtime_error>("part 3"));
+    EXPECT_EQ(ran, Parts);
+    gate.set_value();
+    for (RasterQueue::Job& job : busy) {
+        job.picture.wait();
+    }
+}
+
+TEST(RasterQueueTest, AJobDroppedBeforeItBeginsNeverRuns) {
+    std::promise<void> gate;
+    const std::shared_future<void> opened = gate.get_future().share();
+    RasterQueue queue;
+    std::vector<RasterQueue::Job> busy;
+    for (unsigned job = 0; job < std::thread::hardware_concurrency(); ++job) {
+        busy.push_back(queue.Add([opened] {
+            opened.wait();
+            return Texture2D({1, 1});
+        }));
+    }
+    std::atomic<bool> ran = false;
+    RasterQueue::Job dropped = queue.Add([&] {
+        ran = true;
+        return Texture2D({1, 1});
+    });
+    queue.Cancel(dropped.number);
+    EXPECT_THROW(dropped.picture.get(), std::future_error);
+    gate.set_value();
+    for (RasterQueue::Job& job : busy) {
+        job.picture.wait();
+    }
+    RasterQueue::Job after = queue.Add([] { return Texture2D({4, 1}); });
+    EXPECT_EQ(after.picture.get().Width(), 4);  // Every job before it has been taken.
+    EXPECT_FALSE(ran);
+}
+
 }  // namespace

@@ -421,6 +421,22 @@ TEST_F(RendererTest, PicturesPreparedForASceneThatIsLeftAreNotKeptByTheNext) {
     EXPECT_EQ(ShownAt(0, 0), White);
 }
 
+TEST_F(RendererTest, APictureThatCannotBeRasterisedIsToldOnceAndNotTriedAgain) {
+    WriteResource("broken.svg", R"(<!-- <svg width="320" height="320"> -->)");
+    Spawn(R"({"SpriteRenderer": {"sprite": "broken.svg"}})");
+    Square("#ff0000").SetPosition({0, 5, 0});
+    for (const bool waiting : {true, false}) {
+        Graphics::SetWaitForPictures(waiting);
+        for (int frame = 0; frame < 5; ++frame) {
+            Step();
+            Graphics::DrawFrame();
+            std::this_thread::sleep_for(1ms);
+        }
+    }
+    EXPECT_THAT(TakeExceptions(), testing::ElementsAre(testing::HasSubstr("parse")));
+    EXPECT_EQ(ShownAt(0, 5), Red);
+}
+
 TEST_F(RendererTest, ASceneThatOutgrowsOneAtlasPageSettles) {
     const auto addLarge = [this](int index) -> SceneObject& {
         WritePicture(fmt::format("{}.svg", index), "");
