@@ -1,5 +1,7 @@
 #include "Engine/Render/RasterQueue.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <exception>
 #include <memory>
@@ -180,6 +182,9 @@ void RasterQueue::Work(bool later) {
                 return _stopping || (later ? _jobs.size() > _wantedNow : _wantedNow > 0);
             });
             if (_stopping) {
+                // What SDL keeps for each thread, such as the last error of a picture that could not be read, is not
+                // freed for threads that it did not make.
+                SDL_TLSCleanup();
                 return;
             }
             const auto next = _jobs.begin() + static_cast<std::ptrdiff_t>(later ? _wantedNow : 0);
