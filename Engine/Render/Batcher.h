@@ -98,8 +98,8 @@ private:
 
     /// Where a picture is drawn, and what it begins with.
     struct Target {
-        unsigned framebuffer = 0;
-        Vector2Int size{0};  ///< Pixels.
+        unsigned framebuffer = 0;  ///< A GL framebuffer name; 0 is the window.
+        Vector2Int size{0};        ///< Pixels.
         Color background;
 
         bool operator==(const Target&) const = default;
