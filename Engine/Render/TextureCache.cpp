@@ -9,6 +9,8 @@
 #include "Engine/Core/System.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Render/Font.h"
+#include "Engine/Render/GlyphKey.h"
+#include "Engine/Render/PictureAnalysis.h"
 #include "Engine/Render/PixelLayer.h"
 #include "Engine/Render/Sprite.h"
 
@@ -46,71 +48,6 @@ float StepFor(float zoom) {
     return step;
 }
 
-/// With its edge pixels repeated all round, so that filtering never reaches a neighbour in the atlas.
-Texture2D Extruded(const Texture2D& picture) {
-    Texture2D larger(picture.Size() + 2);
-    for (int y = 0; y < larger.Height(); ++y) {
-        const std::size_t sourceY = std::clamp(y - 1, 0, picture.Height() - 1);
-        const auto from = picture.Pixels().subspan(sourceY * picture.Width(), picture.Width());
-        const auto to = larger.Pixels().subspan(static_cast<std::size_t>(y) * larger.Width(), larger.Width());
-        std::ranges::copy(from, to.begin() + 1);
-        to.front() = from.front();
-        to.back() = from.back();
-    }
-    return larger;
-}
-
-Texture2D Premultiplied(Texture2D picture) {
-    for (Pixel& pixel : picture.Pixels()) {
-        pixel = pixel.Premultiplied();
-    }
-    return picture;
-}
-
-/// The share of the picture outside which every pixel is clear, or drawn as clear, with room for filtering: no point
-/// sampled outside it reaches a pixel that is not. Empty when the whole picture is clear.
-Rect ContentOf(const Texture2D& picture, bool premultiplied) {
-    const Rect whole{{0, 0}, {1, 1}};
-    if (!picture.MipMaps().empty()) {
-        return whole;  // A smaller level spreads beyond the largest one's margins.
-    }
-    Vector2Int min = picture.Size();
-    Vector2Int max{0};
-    const auto pixels = picture.Pixels();
-    for (int y = 0; y < picture.Height(); ++y) {
-        const auto row = pixels.subspan(static_cast<std::size_t>(y) * picture.Width(), picture.Width());
-        const auto shows = [&](const Pixel& pixel) { return premultiplied ? pixel != Pixel() : pixel.a != 0; };
-        const auto first = std::ranges::find_if(row, shows);
-        if (first != row.end()) {
-            const auto last = std::ranges::find_if(row.rbegin(), row.rend(), shows);
-            min = glm::min(min, Vector2Int(first - row.begin(), y));
-            max = glm::max(max, Vector2Int(row.rend() - last, y + 1));
-        }
-    }
-    if (min.x >= max.x) {
-        return {};
-    }
-    // A filtered sample takes the texels within one of its point; one more is for rounding.
-    const Vector2 size(picture.Size());
-    return {glm::max(Vector2(min - 1), Vector2(0)) / size, glm::min(Vector2(max + 1), size) / size};
-}
-
-/// Whether no texel of it lets what lies under it show. Each row is taken whole, which is quick, and the first that
-/// shows through ends the search.
-bool IsOpaque(const Texture2D& picture) {
-    const auto pixels = picture.Pixels();
-    for (std::size_t start = 0; start < pixels.size(); start += picture.Width()) {
-        std::uint8_t alpha = 255;
-        for (const Pixel& pixel : pixels.subspan(start, picture.Width())) {
-            alpha &= pixel.a;
-        }
-        if (alpha != 255) {
-            return false;
-        }
-    }
-    return true;
-}
-
 /// Whether a picture of `size` stands in better than one of `than` for one of `wanted`: the least that is at least as
 /// large, for it looks the same, or else the largest.
 bool Better(float size, float than, float wanted) {
@@ -123,14 +60,14 @@ TextureCache::TextureCache(Batcher& batcher) : _batcher(batcher), _queue(Shared<
 
 /// Done on the worker threads, which spares the main thread its passes over every pixel.
 Texture2D TextureCache::Finish(Texture2D picture, Facts& facts) {
-    picture = Premultiplied(std::move(picture));
+    picture = PictureAnalysis::Premultiplied(std::move(picture));
     facts.inAtlas = FitsAtlas(picture.Size());
     if (!facts.inAtlas) {
-        facts.opaque = IsOpaque(picture);
+        facts.opaque = PictureAnalysis::IsOpaque(picture);
         return picture;
     }
-    facts.content = ContentOf(picture, true);
-    return Extruded(picture);
+    facts.content = PictureAnalysis::ContentOf(picture, true);
+    return PictureAnalysis::Extruded(picture);
 }
 
 std::optional<Vector2Int> TextureCache::Page::Allocate(Vector2Int size) {
@@ -161,8 +98,8 @@ TextureRegion TextureCache::ForSprite(const Sprite& sprite, float scale) {
         Entry* entry = Find(key);
         if (!entry) {
             entry = &StoreAlone(key, *texture);
-            entry->content = ContentOf(*texture, false);
-            entry->opaque = IsOpaque(*texture);
+            entry->content = PictureAnalysis::ContentOf(*texture, false);
+            entry->opaque = PictureAnalysis::IsOpaque(*texture);
         }
         return Use(*entry);
     }
@@ -340,7 +277,7 @@ TextureCache::Glyph TextureCache::ForGlyph(char32_t character, float pixelSize, 
     const int size = std::clamp(Math::RoundToInt(stepped), 8, LargestGlyph);
     const int width = outline > 0 ? std::clamp(Math::RoundToInt(outline * static_cast<float>(size)), 1, size) : 0;
 
-    const Key key{0, std::uint64_t{character} << 32 | static_cast<std::uint64_t>(size << 16 | width)};
+    const Key key{0, GlyphKey{character, size, width}.Packed()};
     Entry* entry = Find(key);
     if (!entry && _failed.contains(key)) {
         return {};
@@ -436,20 +373,22 @@ TextureRegion TextureCache::Late(std::uint64_t picture, float scale) {
 
 /// The same character at the nearest size, with or without an outline as wanted.
 TextureCache::Glyph TextureCache::LateGlyph(Key key) {
-    const auto character = key.variant >> 32;
-    const auto size = static_cast<int>(key.variant >> 16 & 0xffff);
-    const bool outlined = (key.variant & 0xffff) != 0;
+    const GlyphKey wanted = GlyphKey::Unpacked(key.variant);
     Entry* best = nullptr;
     int bestSize = 0;
     for (auto& [other, entry] : _entries) {
-        const int otherSize = static_cast<int>(other.variant >> 16 & 0xffff);
-        if (other.picture == 0 && other.variant >> 32 == character && ((other.variant & 0xffff) != 0) == outlined &&
-            (!best || Better(static_cast<float>(otherSize), static_cast<float>(bestSize), static_cast<float>(size)))) {
+        if (other.picture != 0) {
+            continue;
+        }
+        const GlyphKey candidate = GlyphKey::Unpacked(other.variant);
+        if (candidate.character == wanted.character && (candidate.outline != 0) == (wanted.outline != 0) &&
+            (!best || Better(static_cast<float>(candidate.size), static_cast<float>(bestSize),
+                             static_cast<float>(wanted.size)))) {
             best = &entry;
-            bestSize = otherSize;
+            bestSize = candidate.size;
         }
     }
-    CountLate(static_cast<float>(bestSize), static_cast<float>(size), best != nullptr);
+    CountLate(static_cast<float>(bestSize), static_cast<float>(wanted.size), best != nullptr);
     return best ? Glyph{Use(*best), best->box} : Glyph{};
 }
 
