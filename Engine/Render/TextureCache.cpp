@@ -70,25 +70,6 @@ Texture2D TextureCache::Finish(Texture2D picture, Facts& facts) {
     return PictureAnalysis::Extruded(picture);
 }
 
-std::optional<Vector2Int> TextureCache::Page::Allocate(Vector2Int size) {
-    const int side = texture->Size().x;
-    Shelf* best = nullptr;
-    for (Shelf& shelf : shelves) {
-        if (shelf.height >= size.y && shelf.filled + size.x <= side && (!best || shelf.height < best->height)) {
-            best = &shelf;
-        }
-    }
-    const int top = shelves.empty() ? 0 : shelves.back().y + shelves.back().height;
-    const int height = (size.y + 15) / 16 * 16;
-    if ((!best || best->height > 2 * height) && top + height <= side && size.x <= side) {
-        best = &shelves.emplace_back(Shelf{top, height});
-    }
-    if (!best) {
-        return std::nullopt;
-    }
-    return Vector2Int(std::exchange(best->filled, best->filled + size.x), best->y);
-}
-
 TextureRegion TextureCache::ForSprite(const Sprite& sprite, float scale) {
     if (const Texture2D* texture = sprite.Texture()) {
         if (_preparing) {
@@ -142,7 +123,7 @@ void TextureCache::BeginScene() {
         page.kept = false;
         if (page.atlas) {
             Forget(page);
-            page.shelves.clear();
+            page.shelves.Clear();
             page.firstFrame = _frame;
         }
     }
@@ -453,7 +434,7 @@ std::pair<TextureCache::Page*, Vector2Int> TextureCache::FindRoom(Vector2Int siz
     if (page != _pages.end()) {
         _batcher.Flush();
         Forget(*page);
-        page->shelves.clear();
+        page->shelves.Clear();
         page->firstFrame = _frame;
         return {&*page, page->Allocate(size).value()};
     }
@@ -483,8 +464,7 @@ std::pair<TextureCache::Page*, Vector2Int> TextureCache::FindRoom(Vector2Int siz
 void TextureCache::MakeRoomAhead() {
     for (Page& page : _pages) {
         const int side = page.texture->Size().x;
-        if (page.atlas && side < PageSide && !page.shelves.empty() &&
-            page.shelves.back().y + page.shelves.back().height > side / 2) {
+        if (page.atlas && side < PageSide && page.shelves.Height() > side / 2) {
             Grow(page);
         }
     }

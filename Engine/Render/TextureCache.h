@@ -11,6 +11,7 @@
 #include "Engine/Render/Batcher.h"
 #include "Engine/Render/GpuTexture.h"
 #include "Engine/Render/RasterQueue.h"
+#include "Engine/Render/ShelfPacker.h"
 
 namespace Engine {
 
@@ -99,19 +100,13 @@ public:
 private:
     /// One texture: an atlas page filled shelf by shelf, or a single picture.
     struct Page {
-        struct Shelf {
-            int y;           ///< Pixels from the page's bottom.
-            int height;      ///< Pixels.
-            int filled = 0;  ///< Pixels from the left that are taken.
-        };
-
         Page(Vector2Int size, bool isAtlas, int levels = 1)
             : texture(std::make_unique<GpuTexture>(size, levels)), atlas(isAtlas) {}
-        std::optional<Vector2Int> Allocate(Vector2Int size);
+        std::optional<Vector2Int> Allocate(Vector2Int size) { return shelves.Allocate(size, texture->Size().x); }
 
         std::unique_ptr<GpuTexture> texture;  ///< A larger one takes an atlas's place as it fills.
         bool atlas;
-        std::vector<Shelf> shelves;
+        ShelfPacker shelves;
         std::int64_t firstFrame = 0;  ///< The frame in which an atlas was last empty.
         std::int64_t lastFrame = 0;   ///< The frame in which it was last drawn from.
         double lastTime = 0;          ///< Unscaled seconds since the start, when it was last drawn from.
