@@ -8,22 +8,28 @@ namespace {
 
 using namespace std::chrono_literals;
 
-TEST(RasterQueueTest, AJobForLaterThatIsWantedNowIsDoneWithoutWaitingForTheOthersForLater) {
-    std::promise<void> gate;
-    const std::shared_future<void> opened = gate.get_future().share();
-    constexpr int Others = 8;
-    std::vector<RasterQueue::Job> others;
-    others.reserve(Others);
-    RasterQueue queue;
-    // More than there are threads for later, so that every one of them waits at the gate, and some jobs in the queue.
-    for (int job = 0; job < Others; ++job) {
-        others.push_back(queue.Add(
+/// Jobs that wait until the gate opens.
+std::vector<RasterQueue::Job> AtTheGate(RasterQueue& queue, const std::shared_future<void>& opened, std::size_t count,
+                                        RasterQueue::When when) {
+    std::vector<RasterQueue::Job> jobs;
+    jobs.reserve(count);
+    for (std::size_t job = 0; job < count; ++job) {
+        jobs.push_back(queue.Add(
             [opened] {
                 opened.wait();
                 return Texture2D({1, 1});
             },
-            RasterQueue::Later));
+            when));
     }
+    return jobs;
+}
+
+TEST(RasterQueueTest, AJobForLaterThatIsWantedNowIsDoneWithoutWaitingForTheOthersForLater) {
+    std::promise<void> gate;
+    const std::shared_future<void> opened = gate.get_future().share();
+    RasterQueue queue;
+    // More than there are threads for later, so that every one of them waits at the gate, and some jobs in the queue.
+    std::vector<RasterQueue::Job> others = AtTheGate(queue, opened, 8, RasterQueue::Later);
     RasterQueue::Job wanted = queue.Add([] { return Texture2D({2, 1}); }, RasterQueue::Later);
     EXPECT_EQ(wanted.picture.wait_for(50ms), std::future_status::timeout);
 
@@ -46,17 +52,7 @@ TEST(RasterQueueTest, EachJobWakesAThreadOfItsOwnKindWhileTheOtherKindIsIdleOrBu
     RasterQueue::Job later = queue.Add([] { return Texture2D({2, 1}); }, RasterQueue::Later);
     ASSERT_EQ(later.picture.wait_for(10s), std::future_status::ready);  // And one for later.
 
-    constexpr int Busy = 3;
-    std::vector<RasterQueue::Job> busy;
-    busy.reserve(Busy);
-    for (int job = 0; job < Busy; ++job) {  // Every thread for later waits at the gate.
-        busy.push_back(queue.Add(
-            [opened] {
-                opened.wait();
-                return Texture2D({1, 1});
-            },
-            RasterQueue::Later));
-    }
+    std::vector<RasterQueue::Job> busy = AtTheGate(queue, opened, 3, RasterQueue::Later);  // Every thread for later.
     for (int job = 0; job < 3; ++job) {  // Each wakes the same thread for now, which has gone back to sleep.
         RasterQueue::Job next = queue.Add([] { return Texture2D({3, 1}); });
         EXPECT_EQ(next.picture.wait_for(10s), std::future_status::ready) << job;
@@ -71,13 +67,9 @@ TEST(RasterQueueTest, AShareIsDoneWithoutWaitingForItsHelpersToBeginAndThrowsIts
     std::promise<void> gate;
     const std::shared_future<void> opened = gate.get_future().share();
     RasterQueue queue;
-    std::vector<RasterQueue::Job> busy;
-    for (unsigned job = 0; job < std::thread::hardware_concurrency(); ++job) {  // Every thread waits at the gate.
-        busy.push_back(queue.Add([opened] {
-            opened.wait();
-            return Texture2D({1, 1});
-        }));
-    }
+    // Every thread waits at the gate.
+    std::vector<RasterQueue::Job> busy =
+        AtTheGate(queue, opened, std::thread::hardware_concurrency(), RasterQueue::Now);
     constexpr int Parts = 8;
     std::vector<int> done(Parts, 0);
     queue.Share(Parts, [&](int part) { ++done.at(part); });
@@ -105,13 +97,8 @@ TEST(RasterQueueTest, AJobDroppedBeforeItBeginsNeverRuns) {
     std::promise<void> gate;
     const std::shared_future<void> opened = gate.get_future().share();
     RasterQueue queue;
-    std::vector<RasterQueue::Job> busy;
-    for (unsigned job = 0; job < std::thread::hardware_concurrency(); ++job) {
-        busy.push_back(queue.Add([opened] {
-            opened.wait();
-            return Texture2D({1, 1});
-        }));
-    }
+    std::vector<RasterQueue::Job> busy =
+        AtTheGate(queue, opened, std::thread::hardware_concurrency(), RasterQueue::Now);
     std::atomic<bool> ran = false;
     RasterQueue::Job dropped = queue.Add([&] {
         ran = true;
