@@ -7,6 +7,8 @@
 #include <malloc.h>
 #include <sys/resource.h>
 
+#include <thread>
+
 #include "Assets/Scripts/Level/Core/GameConfigs.h"
 #include "Assets/Scripts/Level/Core/UserTempData.h"
 #include "Bench/BenchApplication.h"
@@ -232,6 +234,55 @@ void FirstPlayFrames(benchmark::State& state) {
     }
 }
 
+double CpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& time) { return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+/// The menu left alone, stepped and drawn at 60 frames a second of the clock on the wall, as its window would. The
+/// argument 1 draws a frame only when it differs from the last; 0 draws every frame, for comparison. CPU time is the
+/// whole process's, the rasteriser's threads too, for each second.
+void IdleMenu(benchmark::State& state) {
+    constexpr double Settling = 2;  // Seconds for what the menu prepares ahead to be taken in.
+    constexpr double Measured = 10;
+    const bool skipUnchanged = state.range(0) != 0;
+    RunningGame game;
+    game.Load("MenuScene");
+    const auto run = [&](double seconds, int& frames, int& drawn) {
+        const auto length = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / 60));
+        const auto end =
+            Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+        for (auto due = Clock::now(); due < end; due += length) {
+            game.Step();
+            if (!skipUnchanged) {
+                Graphics::RedrawNext();
+            }
+            if (Graphics::DrawFrame().drawn) {
+                Graphics::Finish();
+                ++drawn;
+            }
+            Graphics::Presented();
+            ++frames;
+            std::this_thread::sleep_until(due + length);
+        }
+    };
+    for ([[maybe_unused]] auto iteration : state) {
+        int frames = 0;
+        int drawn = 0;
+        run(Settling, frames, drawn);
+        frames = drawn = 0;
+        const double cpuStart = CpuSeconds();
+        const auto start = Clock::now();
+        run(Measured, frames, drawn);
+        const double wall = MillisecondsSince(start) / 1000;
+        state.counters["frames"] = frames;
+        state.counters["drawn"] = drawn;
+        state.counters["cpu_per_s"] = (CpuSeconds() - cpuStart) / wall;
+    }
+}
+
 void EveryLevelWithoutDrawing(benchmark::State& state) {
     RunningGame game;
     for ([[maybe_unused]] auto run : state) {
@@ -271,6 +322,7 @@ BENCHMARK(FirstFrame)->Apply(Once);
 BENCHMARK(EveryLevelInPlay)->Apply(Once);
 BENCHMARK(FirstPlayFrames)->Apply(Once);
 BENCHMARK(EveryLevelWithoutDrawing)->Apply(Once);
+BENCHMARK(IdleMenu)->Apply(Once)->ArgName("skip_unchanged")->Arg(1)->Arg(0);
 BENCHMARK(SceneChanges)->Apply(Once);
 
 }  // namespace

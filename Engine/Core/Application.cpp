@@ -21,6 +21,11 @@ namespace {
 void KeepTheHeapSmall() {
     constexpr int MostHeaps = 2;
     mallopt(M_ARENA_MAX, MostHeaps);
+    // A picture of a megabyte or more gets pages of its own, which go back to the system when it is freed. Left to
+    // itself, the allocator raises this bar to the largest block freed so far, and then keeps every later picture in
+    // the heap, where the holes that they leave do not shrink it.
+    constexpr int OwnPagesFrom = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, OwnPagesFrom);
 }
 
 /// After a stall the game slows down instead of jumping ahead.
@@ -110,7 +115,13 @@ Application& Application::Current() {
 void Application::Step(float seconds) {
     World& world = Shared<World>();
     Time::Advance(std::clamp(seconds, 0.0f, LongestFrame));
+    const std::uint64_t scenes = world.ScenesLoaded();
     world.LoadRequestedScene();
+    if (world.ScenesLoaded() != scenes) {
+        // What the last scene freed is handed back to the system, rather than kept in pieces that the next scene's
+        // pictures do not fit.
+        malloc_trim(0);
+    }
     world.StartNewComponents();
     RunPhase(FramePhase::Input);
     RunFixedSteps();

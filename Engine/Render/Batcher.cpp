@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "Engine/Render/GpuTexture.h"
+
 namespace Engine {
 namespace {
 
@@ -136,7 +138,8 @@ void Batcher::Begin(unsigned framebuffer, Vector2Int size, Color background) {
         MakeBuffers();
     }
     Discard();
-    _size = size;
+    _target = {framebuffer, size, background};
+    _cleared = false;
     _drawCalls = 0;
     _quadCount = 0;
 
@@ -149,7 +152,16 @@ void Batcher::Begin(unsigned framebuffer, Vector2Int size, Color background) {
     glDisable(GL_DITHER);
     glDisable(GL_SCISSOR_TEST);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    const Color premultiplied = background.WithAlpha(1) * background.a;
+}
+
+void Batcher::ClearUnlessCleared() {
+    if (std::exchange(_cleared, true)) {
+        return;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, _target.framebuffer);
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    const Color premultiplied = _target.background.WithAlpha(1) * _target.background.a;
     glClearColor(premultiplied.r, premultiplied.g, premultiplied.b, premultiplied.a);
     glClear(GL_COLOR_BUFFER_BIT);
 }
@@ -175,7 +187,30 @@ void Batcher::Discard() {
     _clearStencil = false;
 }
 
+bool Batcher::FlushFrame(bool evenIfUnchanged) {
+    if (_cleared) {
+        // Part of the frame has been drawn already, as when a texture had to change under it.
+        _drawn.known = false;
+        Flush();
+        return true;
+    }
+    if (!evenIfUnchanged && _drawn.known && _drawn.target == _target && _drawn.textureWrites == GpuTexture::Writes() &&
+        _drawn.quads == _quads && _drawn.batches == _batches) {
+        Discard();
+        _cleared = true;  // The target holds the picture already.
+        return false;
+    }
+    _drawn.known = true;
+    _drawn.target = _target;
+    _drawn.textureWrites = GpuTexture::Writes();
+    _drawn.quads = _quads;
+    _drawn.batches = _batches;
+    Flush();
+    return true;
+}
+
 void Batcher::Flush() {
+    ClearUnlessCleared();
     if (_batches.empty()) {
         return;
     }
@@ -218,8 +253,8 @@ Pixel Batcher::ReadPixel(Vector2Int at) {
 
 Texture2D Batcher::ReadBack() {
     Flush();
-    Texture2D picture(_size);
-    glReadPixels(0, 0, _size.x, _size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.Pixels().data());
+    Texture2D picture(_target.size);
+    glReadPixels(0, 0, _target.size.x, _target.size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.Pixels().data());
     for (Pixel& pixel : picture.Pixels()) {
         pixel = pixel.Unpremultiplied();
     }
@@ -270,7 +305,7 @@ void Batcher::Apply(const Batch& batch) {
     const State& state = batch.state;
     const Program& program = ProgramFor(batch);
     glUseProgram(program.name);
-    glUniform2f(program.pixelSize, 2 / Vector2(_size).x, 2 / Vector2(_size).y);
+    glUniform2f(program.pixelSize, 2 / Vector2(_target.size).x, 2 / Vector2(_target.size).y);
     if (state.coverage) {
         const Rect& uv = state.coverage->uv;
         glUniform4f(program.coverageRect, uv.min.x, uv.min.y, uv.Size().x, uv.Size().y);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -30,6 +31,8 @@ public:
         Vector2 position;  ///< In the target's pixels.
         Vector2 uv;        ///< A share of the texture's size on each axis, 0 to 1.
         Pixel color;       ///< Premultiplied.
+
+        bool operator==(const Vertex&) const = default;
     };
 
     enum class Stencil { Off, Write, Inside, Outside };
@@ -53,7 +56,7 @@ public:
     Batcher(const Batcher&) = delete;
     ~Batcher();
 
-    /// Starts a picture in that framebuffer; 0 is the window.
+    /// Starts a picture in that framebuffer; 0 is the window. The target is cleared when the picture is first drawn.
     void Begin(unsigned framebuffer, Vector2Int size, Color background);
     /// Forgets what has been gathered, and draws nothing.
     void Discard();
@@ -65,6 +68,10 @@ public:
     void Add(const std::array<Vertex, 4>& quad);
     /// Draws what has been gathered.
     void Flush();
+    /// Draws the frame gathered since `Begin`, unless the frame last drawn this way was the same, in the same target,
+    /// and no texture has been written since: the target then still shows it, and the frame is dropped. Answers
+    /// whether it drew.
+    bool FlushFrame(bool evenIfUnchanged = false);
 
     /// Empties the stencil for the quads that follow.
     void NewStencil();
@@ -89,6 +96,15 @@ private:
         int coverageRect;  ///< A uniform location.
     };
 
+    /// Where a picture is drawn, and what it begins with.
+    struct Target {
+        unsigned framebuffer = 0;  ///< A GL framebuffer name; 0 is the window.
+        Vector2Int size{0};        ///< Pixels.
+        Color background;
+
+        bool operator==(const Target&) const = default;
+    };
+
     /// Quads drawn in one call.
     struct Batch {
         State state;
@@ -98,6 +114,17 @@ private:
         std::size_t count = 0;  ///< Quads.
         /// Whether any of its quads is coloured; the others are drawn by a program that spares the multiply.
         bool tinted = false;
+
+        bool operator==(const Batch&) const = default;
+    };
+
+    /// What the frame last drawn was made of.
+    struct Drawn {
+        bool known = false;  ///< False until a whole frame is drawn, and after one that was drawn in parts.
+        Target target;
+        std::uint64_t textureWrites = 0;  ///< `GpuTexture::Writes()` as it was drawn.
+        std::vector<std::array<Vertex, 4>> quads;
+        std::vector<Batch> batches;
     };
 
     void MakeBuffers();
@@ -105,8 +132,12 @@ private:
     /// Links the program with those switches unless it is linked.
     const Program& Built(const std::string& switches);
     void Apply(const Batch& batch);
+    void ClearUnlessCleared();
 
     State _next;
+    Target _target;
+    bool _cleared = true;  ///< Whether the target has been cleared, or holds a drawn picture, since `Begin`.
+    Drawn _drawn;
     std::vector<std::array<Vertex, 4>> _quads;
     std::vector<Batch> _batches;
     bool _stencilChanged = false;              ///< Since the last batch began.
@@ -116,7 +147,6 @@ private:
     std::vector<std::string> _programsLeft;    ///< The switches of plain programs done without.
     unsigned _vertexArray = 0;                 ///< A GL name; 0 until the buffers are made.
     std::array<unsigned, 2> _buffers{};
-    Vector2Int _size{0};    ///< Pixels of the target.
     int _stencilValue = 0;  ///< Each new stencil takes the next value, which spares clearing the buffer.
     int _drawCalls = 0;     ///< A count since `Begin`.
     int _quadCount = 0;     ///< A count since `Begin`.

@@ -40,6 +40,7 @@ Graphics::FrameStats Device::DrawFrame(bool complete) {
     Presented();  // If the last frame was not shown, what was to wait for it is done now.
     const std::uint64_t scene = Shared<World>().ScenesLoaded();
     const bool newScene = std::exchange(_sceneDrawn, scene) != scene;
+    const bool redraw = std::exchange(_redrawDue, false) || complete;
     complete = complete || _waitForPictures || newScene;
     const Vector2Int size = glm::max(Screen::Current().size, 1);
     const Camera* main = Camera::FindMain();
@@ -55,7 +56,7 @@ Graphics::FrameStats Device::DrawFrame(bool complete) {
     if (complete) {
         Complete(framebuffer, size, background, [&] { Gather(size); });
     }
-    _batcher.Flush();
+    const bool drawn = _batcher.FlushFrame(redraw);
     const int late = _textures.SeenLateThisFrame();
     if (newScene && !_waitForPictures) {
         _aheadDue = size;
@@ -68,22 +69,19 @@ Graphics::FrameStats Device::DrawFrame(bool complete) {
     if (!Context().ShownWindow()) {
         Presented();
     }
-    return {_batcher.DrawCalls(), _batcher.Quads(), _textures.RasterizedThisFrame(), late, _textures.Bytes()};
+    return {_batcher.DrawCalls(), _batcher.Quads(), _textures.RasterizedThisFrame(), late, _textures.Bytes(), drawn};
 }
 
 /// Starts rasterising what the scene's hidden objects and hidden UI would show if they were drawn now, and every sprite
 /// that the scene's files name, as designed, so that what a scene shows later, also in templates and dialogs, is at
 /// hand when it does.
 void Device::PrepareAhead(Vector2Int size) {
-    _textures.SetPreparing(true);
-    _textures.SetPreparingAhead(true);
+    const TextureCache::Preparing preparing(_textures, TextureCache::Preparing::Later);
     for (const auto& sprite : Resources::NotedFiles<Sprite>()) {
         _textures.PrepareAsDesigned(*sprite);
     }
     const Camera* main = Camera::FindMain();
     if (!main) {
-        _textures.SetPreparingAhead(false);
-        _textures.SetPreparing(false);
         return;
     }
     Painter world(_batcher, _textures, main->ViewFor(size), size);
@@ -101,8 +99,6 @@ void Device::PrepareAhead(Vector2Int size) {
             }
         }
     }
-    _textures.SetPreparingAhead(false);
-    _textures.SetPreparing(false);
     _batcher.Discard();
 }
 
@@ -142,9 +138,10 @@ void Device::Presented() {
 void Device::Prepare() {
     _order.Sort(Shared<Stage>());
     _textures.BeginFrame();
-    _textures.SetPreparing(true);
-    Gather(glm::max(Screen::Current().size, 1));
-    _textures.SetPreparing(false);
+    {
+        const TextureCache::Preparing preparing(_textures);
+        Gather(glm::max(Screen::Current().size, 1));
+    }
     _batcher.Discard();
 }
 

@@ -16,8 +16,11 @@ class GlContext;
 /// first drawn.
 class Device {
 public:
-    /// A complete frame waits for every picture it shows.
+    /// A complete frame waits for every picture it shows, and is drawn even if it is the same as the last. Any other
+    /// frame that is the same as the last, in the same target, is not drawn: the target still shows it.
     Graphics::FrameStats DrawFrame(bool complete = false);
+    /// The next frame is drawn even if it is the same as the last, as when the window's pixels were lost.
+    void RedrawNext() { _redrawDue = true; }
     Texture2D ReadBack() { return _batcher.ReadBack(); }
     Pixel ReadPixel(Vector2Int at) { return _batcher.ReadPixel(at); }
     Texture2D Render(const Camera& camera, Vector2Int size);
@@ -50,6 +53,7 @@ private:
     std::optional<RenderTarget> _offscreen;
     std::vector<const SpriteMask*> _stencilMasks;  ///< What the stencil now holds.
     bool _waitForPictures = true;
+    bool _redrawDue = false;
     bool _roomAheadDue = false;  ///< The texture cache is to grow its pages ahead once the frame is shown.
     /// The screen's size in pixels, when what a new scene may show later is to be prepared once its first frame is
     /// shown.

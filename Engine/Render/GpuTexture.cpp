@@ -11,6 +11,7 @@ GpuTexture::GpuTexture(Vector2Int size, int levels) : _size(size) {
     if (std::min(size.x, size.y) < 1 || std::max(size.x, size.y) > std::min(largest, Texture2D::LargestSide)) {
         throw std::invalid_argument(fmt::format("Cannot draw with {} x {} pixels", size.x, size.y));
     }
+    ++_writes;
     glGenTextures(1, &_name);
     glBindTexture(GL_TEXTURE_2D, _name);
     glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, size.x, size.y);
@@ -21,6 +22,7 @@ GpuTexture::GpuTexture(Vector2Int size, int levels) : _size(size) {
 }
 
 GpuTexture::~GpuTexture() {
+    ++_writes;
     glDeleteTextures(1, &_name);
 }
 
@@ -28,6 +30,7 @@ void GpuTexture::Write(Texture2D picture, Vector2Int corner, int level, bool pre
     for (Pixel& pixel : premultiplied ? std::span<Pixel>() : picture.Pixels()) {
         pixel = pixel.Premultiplied();
     }
+    ++_writes;
     glBindTexture(GL_TEXTURE_2D, _name);
     glTexSubImage2D(GL_TEXTURE_2D, level, corner.x, corner.y, picture.Width(), picture.Height(), GL_RGBA,
                     GL_UNSIGNED_BYTE, picture.Pixels().data());
@@ -44,6 +47,7 @@ void GpuTexture::CopyFrom(const GpuTexture& other) {
     glGenFramebuffers(1, &framebuffer);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
     glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, other._name, 0);
+    ++_writes;
     glBindTexture(GL_TEXTURE_2D, _name);
     glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, other._size.x, other._size.y);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(reading));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 
 #include "Engine/Render/Texture2D.h"
@@ -24,7 +25,13 @@ public:
     /// Copies the other's first level to the bottom left of this one's, on the graphics side.
     void CopyFrom(const GpuTexture& other);
 
+    /// A count of the textures made, written to and deleted so far: while it stays the same, every texture holds the
+    /// pixels it held.
+    static std::uint64_t Writes() { return _writes; }
+
 private:
+    static inline std::uint64_t _writes = 0;  ///< Only the thread that draws changes textures.
+
     unsigned _name = 0;  ///< A GL texture name; 0 is none.
     Vector2Int _size;    ///< Pixels.
 };

@@ -11,6 +11,10 @@ FrameStats DrawFrame() {
     return Shared<Device>().DrawFrame();
 }
 
+void RedrawNext() {
+    Shared<Device>().RedrawNext();
+}
+
 void SetWaitForPictures(bool wait) {
     Shared<Device>().SetWaitForPictures(wait);
 }

@@ -12,10 +12,17 @@ struct FrameStats {
     int rasterized = 0;            ///< A count for the frame: sprites and glyphs that were not in the cache.
     int late = 0;                  ///< A count for the frame: pictures not ready, left out or shown at a smaller size.
     std::size_t textureBytes = 0;  ///< Bytes: all that the cache holds.
+    /// Whether it was drawn: a frame the same as the last is not, and the screen still shows the last.
+    bool drawn = true;
 };
 
-/// Draws every camera and then the overlays, at the screen's size.
+/// Draws every camera and then the overlays, at the screen's size, unless the frame is just as the last one drawn.
+/// Then nothing is drawn, and the frame need not be put on the screen again.
 FrameStats DrawFrame();
+
+/// The next frame is drawn even if it is the same as the last: the screen's pixels were lost, as when a window is
+/// uncovered.
+void RedrawNext();
 
 /// Whether a frame waits for every picture it shows, as it does unless told otherwise. Without waiting, the first
 /// frame of a scene still does, but later ones draw what is ready and take the rest when it is, a frame or two later:
@@ -31,7 +38,7 @@ void Presented();
 /// run before a window opens, and the work goes on while it does.
 void Prepare();
 
-/// Draws a frame, waiting for all its pictures, and reads it back.
+/// Draws a frame, waiting for all its pictures, and reads it back. It is drawn even if it is the same as the last.
 Texture2D Screenshot();
 
 /// A pixel of the frame last drawn, from the bottom left. It waits for the drawing to end.

@@ -1,6 +1,10 @@
 #include "Engine/Render/RasterQueue.h"
 
+#include <SDL.h>
+
 #include <algorithm>
+#include <exception>
+#include <memory>
 
 #ifdef __linux__
 #include <sys/resource.h>
@@ -19,6 +23,43 @@ constexpr unsigned MostLaterThreads = 3;
 constexpr int NowNiceness = 2;
 /// What may be wanted later is not needed in the frame that asks for it.
 constexpr int LaterNiceness = 10;
+
+/// When the job that this thread runs is wanted; a thread of no queue works for now.
+thread_local RasterQueue::When runningFor = RasterQueue::Now;
+
+/// The parts of one `Share`, which the queue's threads take as they come to them. What is left of it once the share
+/// has returned only finds that no part is left.
+struct SharedParts {
+    std::mutex mutex;
+    std::condition_variable done;
+    int next = 0;      ///< The first part that no thread has taken.
+    int finished = 0;  ///< A count.
+    int parts = 0;
+    const std::function<void(int)>* part = nullptr;  ///< Called only for a part taken, while the share waits.
+    std::exception_ptr error;
+
+    /// Runs the next part; false when none is left.
+    bool RunOne() {
+        std::unique_lock lock(mutex);
+        if (next == parts) {
+            return false;
+        }
+        const int taken = next++;
+        lock.unlock();
+        std::exception_ptr failure;
+        try {
+            (*part)(taken);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        lock.lock();
+        error = error ? error : failure;
+        if (++finished == parts) {
+            done.notify_all();
+        }
+        return true;
+    }
+};
 
 }  // namespace
 
@@ -39,7 +80,35 @@ RasterQueue::~RasterQueue() {
     }
 }
 
-RasterQueue::Job RasterQueue::Add(std::function<Texture2D()> job, bool later) {
+void RasterQueue::Share(int parts, const std::function<void(int)>& part) {
+    if (parts <= 0) {
+        return;
+    }
+    const auto shared = std::make_shared<SharedParts>();
+    shared->parts = parts;
+    shared->part = &part;
+    // Threads for one `When` are at most `MostThreads`, so more helpers than that would only wait their turn.
+    const int helpers = std::min(parts - 1, static_cast<int>(MostThreads));
+    for (int helper = 0; helper < helpers; ++helper) {
+        Add(
+            [shared] {
+                while (shared->RunOne()) {
+                }
+                return Texture2D();
+            },
+            runningFor);
+    }
+    while (shared->RunOne()) {
+    }
+    std::unique_lock lock(shared->mutex);
+    shared->done.wait(lock, [&] { return shared->finished == parts; });
+    if (shared->error) {
+        std::rethrow_exception(shared->error);
+    }
+}
+
+RasterQueue::Job RasterQueue::Add(std::function<Texture2D()> job, When when) {
+    const bool later = when == Later;
     std::packaged_task<Texture2D()> task(std::move(job));
     Job added{task.get_future()};
     {
@@ -73,7 +142,24 @@ void RasterQueue::WantNow(std::uint64_t number) {
     _woken.notify_one();
 }
 
+void RasterQueue::Cancel(std::uint64_t number) {
+    std::packaged_task<Texture2D()> dropped;  // Destroyed unlocked: it sets its future.
+    const std::scoped_lock lock(_mutex);
+    const auto job = std::ranges::find(_jobs, number, &Queued::number);
+    if (job == _jobs.end()) {
+        return;
+    }
+    if (job - _jobs.begin() < static_cast<std::ptrdiff_t>(_wantedNow)) {
+        --_wantedNow;
+    }
+    dropped = std::move(job->task);
+    _jobs.erase(job);
+}
+
 void RasterQueue::StartThreads() {
+    if (_stopping) {
+        return;  // A job that is ending may still ask for help, and does the work itself.
+    }
     const auto most = std::clamp(std::thread::hardware_concurrency(), 2u, MostThreads + 1) - 1;
     if (_threads.size() < std::min<std::size_t>(most, _wantedNow)) {
         _threads.emplace_back(&RasterQueue::Work, this, false);
@@ -92,19 +178,21 @@ void RasterQueue::Work(bool later) {
         std::packaged_task<Texture2D()> job;
         {
             std::unique_lock lock(_mutex);
-            // A thread for what is wanted now takes the rest too while there is no thread for it.
             (later ? _laterWoken : _woken).wait(lock, [&] {
-                return _stopping || (later ? _jobs.size() > _wantedNow
-                                           : _wantedNow > 0 || (!_jobs.empty() && _laterThreads.empty()));
+                return _stopping || (later ? _jobs.size() > _wantedNow : _wantedNow > 0);
             });
             if (_stopping) {
+                // What SDL keeps for each thread, such as the last error of a picture that could not be read, is not
+                // freed for threads that it did not make.
+                SDL_TLSCleanup();
                 return;
             }
             const auto next = _jobs.begin() + static_cast<std::ptrdiff_t>(later ? _wantedNow : 0);
             job = std::move(next->task);
             _jobs.erase(next);
-            _wantedNow -= !later && _wantedNow > 0 ? 1 : 0;
+            _wantedNow -= later ? 0 : 1;
         }
+        runningFor = later ? Later : Now;
         job();  // An exception goes to the future.
     }
 }

@@ -13,8 +13,9 @@
 
 namespace Engine {
 
-/// A few threads that rasterise pictures, started when first needed. What is wanted now goes before what may be wanted
-/// later, and otherwise what is asked for first is done first. Dropping a future does not wait for its picture.
+/// A few threads that rasterise pictures, started when first needed: the application's one queue is
+/// `Shared<RasterQueue>()`. What is wanted now goes before what may be wanted later, and otherwise what is asked for
+/// first is done first. Dropping a future does not wait for its picture.
 ///
 /// What may be wanted later is left to threads of their own that yield to the rest of the process, which includes a
 /// software rasteriser's threads drawing the frame.
@@ -25,16 +26,27 @@ public:
     /// Drops what has not begun, and waits for what has.
     ~RasterQueue();
 
+    /// When a job's picture is wanted.
+    enum When { Now, Later };
+
     struct Job {
         std::future<Texture2D> picture;
         std::uint64_t number = 0;  ///< Names the job to `WantNow`.
     };
 
-    Job Add(std::function<Texture2D()> job, bool later = false);
+    Job Add(std::function<Texture2D()> job, When when = Now);
 
     /// A job added for later that is now wanted goes after those already wanted now, and no longer waits for the
     /// threads that yield. One that has begun, or has ended, is left as it is.
     void WantNow(std::uint64_t number);
+
+    /// Drops a job that has not begun; its future then holds a broken promise. One that has begun runs on.
+    void Cancel(std::uint64_t number);
+
+    /// Runs `part(0)` to `part(parts - 1)`, on this thread and on the queue's, and returns once all are done. The parts
+    /// go in the queue as wanted as the job that calls it, or as wanted now from any other thread; this thread never
+    /// waits for a part that has not begun. The first exception of a part is thrown once all are done.
+    void Share(int parts, const std::function<void(int)>& part);
 
 private:
     struct Queued {

@@ -3,8 +3,10 @@
 #include <fmt/format.h>
 
 #include "Engine/Content/Json.h"
+#include "Engine/Core/System.h"
 #include "Engine/Render/OutlineTracer.h"
 #include "Engine/Render/PictureId.h"
+#include "Engine/Render/RasterQueue.h"
 
 namespace Engine {
 
@@ -50,7 +52,7 @@ const std::vector<std::vector<Vector2>>& Sprite::Outline() const {
 
 Texture2D Sprite::Rasterize(Vector2Int size) const {
     if (_svg) {
-        return _svg->Rasterize(size);
+        return _svg->Rasterize(size, &Shared<RasterQueue>());
     }
     Texture2D picture(size);
     for (int y = 0; y < size.y; ++y) {
@@ -61,11 +63,12 @@ Texture2D Sprite::Rasterize(Vector2Int size) const {
     return picture;
 }
 
-std::function<Texture2D()> Sprite::RasterizeJob(Vector2Int size) const {
+std::function<Texture2D()> Sprite::RasterizeJob(Vector2Int size, RasterQueue& queue) const {
     if (!_svg) {
         throw std::logic_error("Only a sprite from an SVG file is rasterised later");
     }
-    return [svg = _svg, size] { return svg->Rasterize(size); };
+    // The queue outlives its jobs.
+    return [svg = _svg, size, &queue] { return svg->Rasterize(size, &queue); };
 }
 
 Vector2Int Sprite::SizeAt(float scale) const {

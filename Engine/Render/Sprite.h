@@ -50,11 +50,11 @@ public:
     /// the pivot. Traced when first asked for; it needs no graphics.
     const std::vector<std::vector<Vector2>>& Outline() const;
 
-    /// The picture stretched to that many pixels.
+    /// The picture stretched to that many pixels. A large picture is shared out among the rasterising threads.
     Texture2D Rasterize(Vector2Int size) const;
-    /// The same for a picture from an SVG file, as a job for another thread. It needs nothing of the sprite, which may
-    /// go meanwhile.
-    std::function<Texture2D()> RasterizeJob(Vector2Int size) const;
+    /// The same for a picture from an SVG file, as a job for the queue, which shares out a large picture among its
+    /// threads. It needs nothing of the sprite, which may go meanwhile.
+    std::function<Texture2D()> RasterizeJob(Vector2Int size, RasterQueue& queue) const;
 
     /// Its pixel size times `scale`, in whole pixels.
     Vector2Int SizeAt(float scale) const;

@@ -4,22 +4,14 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <atomic>
-#include <future>
 #include <sstream>
-#include <thread>
+
+#include "Engine/Render/RasterQueue.h"
 
 namespace Engine {
 namespace {
 
 constexpr int PixelsPerBand = 130'000;
-constexpr unsigned MostWorkerThreads = 7;
-
-int WorkerThreads() {
-    static const int count =
-        static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, MostWorkerThreads + 1) - 1);
-    return count;
-}
 
 }  // namespace
 
@@ -61,29 +53,18 @@ std::vector<float> SvgDocument::Numbers(std::string_view attribute, std::size_t 
     return numbers;
 }
 
-Texture2D SvgDocument::Rasterize(Vector2Int size) const {
+Texture2D SvgDocument::Rasterize(Vector2Int size, RasterQueue* helpers) const {
     // A background takes most of a level's loading time, so a large picture is shared out in bands.
     const auto count = static_cast<int>(std::min<std::int64_t>(std::int64_t{size.x} * size.y / PixelsPerBand, size.y));
-    if (count < 2) {
+    if (count < 2 || !helpers) {
         return RasterizeRows(size, 0, size.y);
     }
     Texture2D picture(size);
-    std::atomic<int> nextBand = 0;
-    const auto work = [&] {
-        for (int band = nextBand++; band < count; band = nextBand++) {
-            const int first = size.y * band / count;
-            const Texture2D rows = RasterizeRows(size, first, size.y * (band + 1) / count - first);
-            std::ranges::copy(rows.Pixels(), picture.Pixels().begin() + std::ptrdiff_t{first} * size.x);
-        }
-    };
-    std::vector<std::future<void>> workers(std::min(count - 1, WorkerThreads()));
-    for (auto& worker : workers) {
-        worker = std::async(std::launch::async, work);
-    }
-    work();
-    for (auto& worker : workers) {
-        worker.get();
-    }
+    helpers->Share(count, [&](int band) {
+        const int first = size.y * band / count;
+        const Texture2D rows = RasterizeRows(size, first, size.y * (band + 1) / count - first);
+        std::ranges::copy(rows.Pixels(), picture.Pixels().begin() + std::ptrdiff_t{first} * size.x);
+    });
     return picture;
 }
 

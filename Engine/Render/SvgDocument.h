@@ -9,6 +9,8 @@
 
 namespace Engine {
 
+class RasterQueue;
+
 /// The text of an SVG picture, of which only the root element has been read.
 class SvgDocument {
 public:
@@ -20,8 +22,9 @@ public:
     /// The numbers in an attribute of the root; none when it is missing. Another count than `count` throws.
     std::vector<float> Numbers(std::string_view attribute, std::size_t count) const;
 
-    /// The picture stretched to that many pixels.
-    Texture2D Rasterize(Vector2Int size) const;
+    /// The picture stretched to that many pixels. A large one is shared out in bands among the helpers' threads, if
+    /// there are helpers.
+    Texture2D Rasterize(Vector2Int size, RasterQueue* helpers = nullptr) const;
 
 private:
     /// `count` rows of that picture, the lowest of them `first` from its bottom.

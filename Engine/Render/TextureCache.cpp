@@ -6,8 +6,11 @@
 #include <cmath>
 
 #include "Engine/Core/Log.h"
+#include "Engine/Core/System.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Render/Font.h"
+#include "Engine/Render/GlyphKey.h"
+#include "Engine/Render/PictureAnalysis.h"
 #include "Engine/Render/PixelLayer.h"
 #include "Engine/Render/Sprite.h"
 
@@ -45,71 +48,6 @@ float StepFor(float zoom) {
     return step;
 }
 
-/// With its edge pixels repeated all round, so that filtering never reaches a neighbour in the atlas.
-Texture2D Extruded(const Texture2D& picture) {
-    Texture2D larger(picture.Size() + 2);
-    for (int y = 0; y < larger.Height(); ++y) {
-        const std::size_t sourceY = std::clamp(y - 1, 0, picture.Height() - 1);
-        const auto from = picture.Pixels().subspan(sourceY * picture.Width(), picture.Width());
-        const auto to = larger.Pixels().subspan(static_cast<std::size_t>(y) * larger.Width(), larger.Width());
-        std::ranges::copy(from, to.begin() + 1);
-        to.front() = from.front();
-        to.back() = from.back();
-    }
-    return larger;
-}
-
-Texture2D Premultiplied(Texture2D picture) {
-    for (Pixel& pixel : picture.Pixels()) {
-        pixel = pixel.Premultiplied();
-    }
-    return picture;
-}
-
-/// The share of the picture outside which every pixel is clear, or drawn as clear, with room for filtering: no point
-/// sampled outside it reaches a pixel that is not. Empty when the whole picture is clear.
-Rect ContentOf(const Texture2D& picture, bool premultiplied) {
-    const Rect whole{{0, 0}, {1, 1}};
-    if (!picture.MipMaps().empty()) {
-        return whole;  // A smaller level spreads beyond the largest one's margins.
-    }
-    Vector2Int min = picture.Size();
-    Vector2Int max{0};
-    const auto pixels = picture.Pixels();
-    for (int y = 0; y < picture.Height(); ++y) {
-        const auto row = pixels.subspan(static_cast<std::size_t>(y) * picture.Width(), picture.Width());
-        const auto shows = [&](const Pixel& pixel) { return premultiplied ? pixel != Pixel() : pixel.a != 0; };
-        const auto first = std::ranges::find_if(row, shows);
-        if (first != row.end()) {
-            const auto last = std::ranges::find_if(row.rbegin(), row.rend(), shows);
-            min = glm::min(min, Vector2Int(first - row.begin(), y));
-            max = glm::max(max, Vector2Int(row.rend() - last, y + 1));
-        }
-    }
-    if (min.x >= max.x) {
-        return {};
-    }
-    // A filtered sample takes the texels within one of its point; one more is for rounding.
-    const Vector2 size(picture.Size());
-    return {glm::max(Vector2(min - 1), Vector2(0)) / size, glm::min(Vector2(max + 1), size) / size};
-}
-
-/// Whether no texel of it lets what lies under it show. Each row is taken whole, which is quick, and the first that
-/// shows through ends the search.
-bool IsOpaque(const Texture2D& picture) {
-    const auto pixels = picture.Pixels();
-    for (std::size_t start = 0; start < pixels.size(); start += picture.Width()) {
-        std::uint8_t alpha = 255;
-        for (const Pixel& pixel : pixels.subspan(start, picture.Width())) {
-            alpha &= pixel.a;
-        }
-        if (alpha != 255) {
-            return false;
-        }
-    }
-    return true;
-}
-
 /// Whether a picture of `size` stands in better than one of `than` for one of `wanted`: the least that is at least as
 /// large, for it looks the same, or else the largest.
 bool Better(float size, float than, float wanted) {
@@ -118,35 +56,18 @@ bool Better(float size, float than, float wanted) {
 
 }  // namespace
 
+TextureCache::TextureCache(Batcher& batcher) : _batcher(batcher), _queue(Shared<RasterQueue>()) {}
+
 /// Done on the worker threads, which spares the main thread its passes over every pixel.
 Texture2D TextureCache::Finish(Texture2D picture, Facts& facts) {
-    picture = Premultiplied(std::move(picture));
+    picture = PictureAnalysis::Premultiplied(std::move(picture));
     facts.inAtlas = FitsAtlas(picture.Size());
     if (!facts.inAtlas) {
-        facts.opaque = IsOpaque(picture);
+        facts.opaque = PictureAnalysis::IsOpaque(picture);
         return picture;
     }
-    facts.content = ContentOf(picture, true);
-    return Extruded(picture);
-}
-
-std::optional<Vector2Int> TextureCache::Page::Allocate(Vector2Int size) {
-    const int side = texture->Size().x;
-    Shelf* best = nullptr;
-    for (Shelf& shelf : shelves) {
-        if (shelf.height >= size.y && shelf.filled + size.x <= side && (!best || shelf.height < best->height)) {
-            best = &shelf;
-        }
-    }
-    const int top = shelves.empty() ? 0 : shelves.back().y + shelves.back().height;
-    const int height = (size.y + 15) / 16 * 16;
-    if ((!best || best->height > 2 * height) && top + height <= side && size.x <= side) {
-        best = &shelves.emplace_back(Shelf{top, height});
-    }
-    if (!best) {
-        return std::nullopt;
-    }
-    return Vector2Int(std::exchange(best->filled, best->filled + size.x), best->y);
+    facts.content = PictureAnalysis::ContentOf(picture, true);
+    return PictureAnalysis::Extruded(picture);
 }
 
 TextureRegion TextureCache::ForSprite(const Sprite& sprite, float scale) {
@@ -158,8 +79,8 @@ TextureRegion TextureCache::ForSprite(const Sprite& sprite, float scale) {
         Entry* entry = Find(key);
         if (!entry) {
             entry = &StoreAlone(key, *texture);
-            entry->content = ContentOf(*texture, false);
-            entry->opaque = IsOpaque(*texture);
+            entry->content = PictureAnalysis::ContentOf(*texture, false);
+            entry->opaque = PictureAnalysis::IsOpaque(*texture);
         }
         return Use(*entry);
     }
@@ -169,14 +90,18 @@ TextureRegion TextureCache::ForSprite(const Sprite& sprite, float scale) {
     if (Entry* entry = Find(key)) {
         return _preparing ? TextureRegion() : Use(*entry);
     }
+    if (_failed.contains(key)) {
+        return {};
+    }
     Entry* entry = Ready(key, [&] {
         const Vector2Int size = sprite.SizeAt(rasterScale);
         if (_preparing && !_preparingAhead && FitsAtlas(size)) {
             _preparedArea += static_cast<std::int64_t>(size.x + 2) * (size.y + 2);
         }
         auto facts = std::make_shared<Facts>();
-        auto job = [job = sprite.RasterizeJob(size), facts] { return Finish(job(), *facts); };
-        return Pending{_queue.Add(std::move(job), _preparingAhead), std::move(facts)};
+        auto job = [job = sprite.RasterizeJob(size, _queue), facts] { return Finish(job(), *facts); };
+        return Pending{_queue.Add(std::move(job), _preparingAhead ? RasterQueue::Later : RasterQueue::Now),
+                       std::move(facts)};
     });
     if (_preparing) {
         return {};
@@ -198,19 +123,28 @@ void TextureCache::BeginScene() {
         page.kept = false;
         if (page.atlas) {
             Forget(page);
-            page.shelves.clear();
+            page.shelves.Clear();
             page.firstFrame = _frame;
         }
     }
     for (auto& [key, entry] : _entries) {
         entry.kept = false;
     }
+    // What was prepared in case the last scene showed it belongs to that scene: taken in now, it would be kept with
+    // this one, page and all.
+    std::erase_if(_pending, [this](const auto& item) {
+        if (item.second.ahead) {
+            _queue.Cancel(item.second.job);
+        }
+        return item.second.ahead;
+    });
 }
 
 template <class Start>
 TextureCache::Entry* TextureCache::Ready(Key key, Start start) {
     auto pending = _pending.find(key);
-    const bool onItsWay = pending != _pending.end() && !pending->second.ahead;
+    // Asked for by an earlier frame, not by an earlier use in this one: waiting for that would hold up the gathering.
+    const bool onItsWay = pending != _pending.end() && !pending->second.ahead && pending->second.wantedFrame < _frame;
     if (pending == _pending.end()) {
         pending = _pending.emplace(key, start()).first;
         pending->second.ahead = _preparingAhead;
@@ -236,7 +170,13 @@ TextureCache::Entry* TextureCache::Ready(Key key, Start start) {
 
 void TextureCache::StoreReady(Key key, Pending pending) {
     const auto begin = std::chrono::steady_clock::now();
-    Texture2D picture = pending.picture.get();  // Its facts are set once it is.
+    Texture2D picture;
+    try {
+        picture = pending.picture.get();  // Its facts are set once it is.
+    } catch (...) {
+        _failed.insert(key);  // Told once, and not tried again.
+        throw;
+    }
     Entry& entry = StoreFinished(key, std::move(picture), *pending.facts);
     entry.box = pending.facts->box;
     _storeSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
@@ -318,8 +258,11 @@ TextureCache::Glyph TextureCache::ForGlyph(char32_t character, float pixelSize, 
     const int size = std::clamp(Math::RoundToInt(stepped), 8, LargestGlyph);
     const int width = outline > 0 ? std::clamp(Math::RoundToInt(outline * static_cast<float>(size)), 1, size) : 0;
 
-    const Key key{0, std::uint64_t{character} << 32 | static_cast<std::uint64_t>(size << 16 | width)};
+    const Key key{0, GlyphKey{character, size, width}.Packed()};
     Entry* entry = Find(key);
+    if (!entry && _failed.contains(key)) {
+        return {};
+    }
     if (!entry) {
         entry = Ready(key, [&] {
             auto facts = std::make_shared<Facts>();
@@ -328,7 +271,8 @@ TextureCache::Glyph TextureCache::ForGlyph(char32_t character, float pixelSize, 
                 facts->box = ink;
                 return Finish(std::move(picture), *facts);
             };
-            return Pending{_queue.Add(std::move(job), _preparingAhead), std::move(facts)};
+            return Pending{_queue.Add(std::move(job), _preparingAhead ? RasterQueue::Later : RasterQueue::Now),
+                           std::move(facts)};
         });
     }
     if (_preparing) {
@@ -350,7 +294,11 @@ void TextureCache::BeginFrame() {
 
 void TextureCache::EndFrame() {
     std::erase_if(_pending, [this](const auto& item) {
-        return item.second.wantedFrame < _frame - (item.second.ahead ? 10 : 1) * PendingFrames;
+        const bool dropped = item.second.wantedFrame < _frame - (item.second.ahead ? 10 : 1) * PendingFrames;
+        if (dropped) {
+            _queue.Cancel(item.second.job);
+        }
+        return dropped;
     });
     for (auto page = _pages.begin(); page != _pages.end();) {
         if (!page->kept && page->lastFrame != _frame &&
@@ -406,20 +354,22 @@ TextureRegion TextureCache::Late(std::uint64_t picture, float scale) {
 
 /// The same character at the nearest size, with or without an outline as wanted.
 TextureCache::Glyph TextureCache::LateGlyph(Key key) {
-    const auto character = key.variant >> 32;
-    const auto size = static_cast<int>(key.variant >> 16 & 0xffff);
-    const bool outlined = (key.variant & 0xffff) != 0;
+    const GlyphKey wanted = GlyphKey::Unpacked(key.variant);
     Entry* best = nullptr;
     int bestSize = 0;
     for (auto& [other, entry] : _entries) {
-        const int otherSize = static_cast<int>(other.variant >> 16 & 0xffff);
-        if (other.picture == 0 && other.variant >> 32 == character && ((other.variant & 0xffff) != 0) == outlined &&
-            (!best || Better(static_cast<float>(otherSize), static_cast<float>(bestSize), static_cast<float>(size)))) {
+        if (other.picture != 0) {
+            continue;
+        }
+        const GlyphKey candidate = GlyphKey::Unpacked(other.variant);
+        if (candidate.character == wanted.character && (candidate.outline != 0) == (wanted.outline != 0) &&
+            (!best || Better(static_cast<float>(candidate.size), static_cast<float>(bestSize),
+                             static_cast<float>(wanted.size)))) {
             best = &entry;
-            bestSize = otherSize;
+            bestSize = candidate.size;
         }
     }
-    CountLate(static_cast<float>(bestSize), static_cast<float>(size), best != nullptr);
+    CountLate(static_cast<float>(bestSize), static_cast<float>(wanted.size), best != nullptr);
     return best ? Glyph{Use(*best), best->box} : Glyph{};
 }
 
@@ -484,7 +434,7 @@ std::pair<TextureCache::Page*, Vector2Int> TextureCache::FindRoom(Vector2Int siz
     if (page != _pages.end()) {
         _batcher.Flush();
         Forget(*page);
-        page->shelves.clear();
+        page->shelves.Clear();
         page->firstFrame = _frame;
         return {&*page, page->Allocate(size).value()};
     }
@@ -514,8 +464,7 @@ std::pair<TextureCache::Page*, Vector2Int> TextureCache::FindRoom(Vector2Int siz
 void TextureCache::MakeRoomAhead() {
     for (Page& page : _pages) {
         const int side = page.texture->Size().x;
-        if (page.atlas && side < PageSide && !page.shelves.empty() &&
-            page.shelves.back().y + page.shelves.back().height > side / 2) {
+        if (page.atlas && side < PageSide && page.shelves.Height() > side / 2) {
             Grow(page);
         }
     }

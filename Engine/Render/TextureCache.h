@@ -5,11 +5,13 @@
 #include <list>
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "Engine/Render/Batcher.h"
 #include "Engine/Render/GpuTexture.h"
 #include "Engine/Render/RasterQueue.h"
+#include "Engine/Render/ShelfPacker.h"
 
 namespace Engine {
 
@@ -30,7 +32,8 @@ public:
         Rect box;  ///< In ems from the pen.
     };
 
-    explicit TextureCache(Batcher& batcher) : _batcher(batcher) {}
+    /// Made before the application's rasterising queue is, the cache is gone before the queue.
+    explicit TextureCache(Batcher& batcher);
 
     /// `scale` is target pixels for each of the sprite's. Sizes come in steps, so that a tween needs only a few.
     TextureRegion ForSprite(const Sprite& sprite, float scale);
@@ -47,9 +50,24 @@ public:
     /// frame that may take long, such as a scene's first, or for after that frame is on the screen.
     void MakeRoomAhead();
 
-    /// While preparing, a sprite that is not at hand starts rasterising on another thread, for the next frame to take,
-    /// and every region is empty: nothing may be drawn, and nothing needs the graphics side.
-    void SetPreparing(bool preparing) { _preparing = preparing; }
+    /// While it lasts, the cache prepares: a sprite that is not at hand starts rasterising on another thread, for the
+    /// next frame to take, and every region is empty, so that nothing may be drawn and nothing needs the graphics side.
+    /// Preparing ahead, the pictures asked for are ones that may be shown later: they are kept in mind until they are
+    /// ready, and hurried frames take them into the cache as time allows.
+    class Preparing {
+    public:
+        enum For { Next, Later };
+
+        explicit Preparing(TextureCache& cache, For when = Next) : _cache(cache) {
+            _cache._preparing = true;
+            _cache._preparingAhead = when == Later;
+        }
+        Preparing(const Preparing&) = delete;
+        ~Preparing() { _cache._preparing = _cache._preparingAhead = false; }
+
+    private:
+        TextureCache& _cache;
+    };
 
     /// While hurried, a frame takes only as many finished pictures as it can send to the graphics side in a few
     /// milliseconds; the others stay late until the next.
@@ -64,9 +82,6 @@ public:
     /// Waits for what has been late so far this frame.
     void WaitForLate();
 
-    /// While preparing ahead, the pictures asked for are ones that may be shown later. They are kept in mind until
-    /// they are ready, and hurried frames take them into the cache as time allows.
-    void SetPreparingAhead(bool ahead) { _preparingAhead = ahead; }
     bool IsPreparingAhead() const { return _preparingAhead; }
 
     /// While preparing ahead, starts the sprite at the size it has when shown as designed, on a screen of this size.
@@ -85,19 +100,13 @@ public:
 private:
     /// One texture: an atlas page filled shelf by shelf, or a single picture.
     struct Page {
-        struct Shelf {
-            int y;           ///< Pixels from the page's bottom.
-            int height;      ///< Pixels.
-            int filled = 0;  ///< Pixels from the left that are taken.
-        };
-
         Page(Vector2Int size, bool isAtlas, int levels = 1)
             : texture(std::make_unique<GpuTexture>(size, levels)), atlas(isAtlas) {}
-        std::optional<Vector2Int> Allocate(Vector2Int size);
+        std::optional<Vector2Int> Allocate(Vector2Int size) { return shelves.Allocate(size, texture->Size().x); }
 
         std::unique_ptr<GpuTexture> texture;  ///< A larger one takes an atlas's place as it fills.
         bool atlas;
-        std::vector<Shelf> shelves;
+        ShelfPacker shelves;
         std::int64_t firstFrame = 0;  ///< The frame in which an atlas was last empty.
         std::int64_t lastFrame = 0;   ///< The frame in which it was last drawn from.
         double lastTime = 0;          ///< Unscaled seconds since the start, when it was last drawn from.
@@ -173,7 +182,8 @@ private:
     std::list<Page> _pages;
     std::unordered_map<Key, Entry, KeyHash> _entries;
     std::unordered_map<Key, Pending, KeyHash> _pending;
-    RasterQueue _queue;  ///< Stops before the pending pictures go.
+    std::unordered_set<Key, KeyHash> _failed;  ///< Pictures whose rasterising threw.
+    RasterQueue& _queue;
     bool _preparing = false;
     bool _hurried = false;
     bool _preparingAhead = false;

@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "Engine/Core/System.h"
 #include "Engine/Input/Input.h"
+#include "Engine/Render/RasterQueue.h"
 
 namespace Engine {
 namespace {
@@ -76,7 +78,8 @@ void Surface::PrepareSpritePicture(Vector2Int size) {
     if (!sprite || sprite->Texture() || (_prepared.sprite == sprite && _prepared.size == size)) {
         return;
     }
-    _prepared = {sprite, size, std::async(std::launch::async, sprite->RasterizeJob(size))};
+    RasterQueue& queue = Shared<RasterQueue>();
+    _prepared = {sprite, size, queue.Add(sprite->RasterizeJob(size, queue)).picture};
 }
 
 Texture2D Surface::SpritePicture(Vector2Int size) {

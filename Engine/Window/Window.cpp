@@ -89,8 +89,10 @@ void Window::Run() {
         if (!application.IsPaused() && !_closed) {
             const Clock::time_point now = Clock::now();
             application.Step(std::chrono::duration<float>(now - std::exchange(lastFrame, now)).count());
-            Graphics::DrawFrame();
-            Present();
+            // A frame the same as the last is not put on the screen again: the screen still shows it.
+            if (Graphics::DrawFrame().drawn) {
+                Present();
+            }
             Graphics::Presented();
         }
         SleepUntilNextFrame();
@@ -149,6 +151,10 @@ void Window::HandleWindowEvent(int kind) {
     switch (kind) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             UpdateScreenSize();
+            Graphics::RedrawNext();
+            break;
+        case SDL_WINDOWEVENT_EXPOSED:
+            Graphics::RedrawNext();
             break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
             Input::Feed::Cancel();

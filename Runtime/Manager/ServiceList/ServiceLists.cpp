@@ -1,10 +1,12 @@
 #include "Runtime/Manager/ServiceList/ServiceLists.h"
 
 #include <algorithm>
+#include <array>
 #include <stdexcept>
 #include <string_view>
 #include <tuple>
 #include <type_traits>
+#include <utility>
 
 #include "Engine/Content/Codec.h"
 #include "Runtime/Manager/Account/IAccountManager.h"
@@ -50,6 +52,16 @@ struct Slot {
     std::size_t startsAt;  ///< Its place among the slots in the start-up list, which follows the services made here.
 };
 
+/// Whether the places are 0 to one less than their count, each once: a place given twice would leave a slot out.
+template <class... Slots>
+constexpr bool EachPlaceOnce(const Slots&... slots) {
+    std::array<bool, sizeof...(Slots)> taken{};
+    const auto take = [&taken](std::size_t place) {
+        return place < taken.size() && !std::exchange(taken[place], true);
+    };
+    return (take(slots.startsAt) && ...);
+}
+
 /// The services that every product has, in the order of the start-up list.
 std::vector<std::shared_ptr<IServiceConfig>> MadeHere() {
     return {
@@ -65,7 +77,7 @@ std::vector<std::shared_ptr<IServiceConfig>> MadeHere() {
 
 }  // namespace
 
-auto ScriptableServiceLocatorConfigImpl::Slots() {
+constexpr auto ScriptableServiceLocatorConfigImpl::Slots() {
     using Self = ScriptableServiceLocatorConfigImpl;
     // In the order of the asset's fields.
     return std::tuple{
@@ -130,6 +142,8 @@ void ScriptableServiceLocatorConfigImpl::Validate() const {
 }
 
 std::vector<std::shared_ptr<IServiceConfig>> ScriptableServiceLocatorConfigImpl::Configs() const {
+    static_assert(std::apply([](const auto&... slot) { return EachPlaceOnce(slot...); }, Slots()),
+                  "Each slot needs a place of its own in the start-up list");
     std::vector<std::shared_ptr<IServiceConfig>> slots(std::tuple_size_v<decltype(Slots())>);
     std::apply([&](const auto&... slot) { ((slots.at(slot.startsAt) = this->*slot.member), ...); }, Slots());
     std::vector<std::shared_ptr<IServiceConfig>> configs = MadeHere();

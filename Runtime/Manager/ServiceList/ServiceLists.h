@@ -45,7 +45,7 @@ public:
 private:
     /// One row for each slot: its field, its member and where it starts. The fields, the start-up list and the check
     /// of the further configurations all read it.
-    static auto Slots();
+    static constexpr auto Slots();
     static bool IsBuiltIn(const Engine::Type& service);
     void Validate() const;
 

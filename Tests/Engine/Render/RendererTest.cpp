@@ -7,11 +7,13 @@
 #include "Engine/Render/PixelLayer.h"
 #include "Engine/Render/SpriteMask.h"
 #include "Engine/Render/SpriteRenderer.h"
+#include "Engine/Scene/Scene.h"
 #include "Tests/Engine/Render/DrawingTest.h"
 #include "Tests/Support/PicturesAhead.h"
 
 using namespace Engine;
 using testing::ElementsAre;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -391,6 +393,48 @@ TEST_F(RendererTest, InPlayASpriteGrowingToItsPreparedSizeIsNotSeenLate) {
         EXPECT_EQ(stats.late, 0) << scale;
         EXPECT_EQ(Graphics::ReadPixel(Camera::Main().WorldToScreenPoint({0, 4, 0})), Green) << scale;
     }
+}
+
+TEST_F(RendererTest, PicturesPreparedForASceneThatIsLeftAreNotKeptByTheNext) {
+    Graphics::SetWaitForPictures(false);
+    WriteResource("Scenes/Hall.json", R"({"children": {
+        "Camera": {"position": [0, 0, -10], "Camera": {}},
+        "Floor": {"SpriteRenderer": {"sprite": "square.svg"}}}})");
+    for (int index = 0; index < 6; ++index) {
+        WritePicture(fmt::format("{}.svg", index), fmt::format(R"(<circle cx="160" cy="160" r="{}"/>)", 100 + index));
+        Spawn(fmt::format(R"({{"scale": 8, "SpriteRenderer": {{"sprite": "{}.svg"}}}})", index)).SetActive(false);
+    }
+    Graphics::DrawFrame();  // The scene's first.
+    Graphics::Presented();  // Its hidden sprites start rasterising, in case they are shown.
+    Await(Scene::Load("Hall"));
+    constexpr std::size_t HallBytes = std::size_t{512} * 512 * 4;  // One small atlas page holds all that it shows.
+    // Long enough for the hidden sprites to be ready, and for what no frame draws to go.
+    for (const auto start = std::chrono::steady_clock::now(); std::chrono::steady_clock::now() - start < 2s;) {
+        Step();
+        Graphics::DrawFrame();
+        std::this_thread::sleep_for(1ms);
+    }
+    Advance(4);
+    const std::size_t bytes = Graphics::DrawFrame().textureBytes;
+    EXPECT_GT(bytes, 0);
+    EXPECT_LE(bytes, HallBytes);
+    EXPECT_EQ(ShownAt(0, 0), White);
+}
+
+TEST_F(RendererTest, APictureThatCannotBeRasterisedIsToldOnceAndNotTriedAgain) {
+    WriteResource("broken.svg", R"(<!-- <svg width="320" height="320"> -->)");
+    Spawn(R"({"SpriteRenderer": {"sprite": "broken.svg"}})");
+    Square("#ff0000").SetPosition({0, 5, 0});
+    for (const bool waiting : {true, false}) {
+        Graphics::SetWaitForPictures(waiting);
+        for (int frame = 0; frame < 5; ++frame) {
+            Step();
+            Graphics::DrawFrame();
+            std::this_thread::sleep_for(1ms);
+        }
+    }
+    EXPECT_THAT(TakeExceptions(), testing::ElementsAre(testing::HasSubstr("parse")));
+    EXPECT_EQ(ShownAt(0, 5), Red);
 }
 
 TEST_F(RendererTest, ASceneThatOutgrowsOneAtlasPageSettles) {
