@@ -11,6 +11,8 @@
 #include "Assets/Scripts/Building/BuildingView.h"
 #include "Assets/Scripts/UI/Navigation.h"
 #include "Engine/Scene/Scene.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
 #include "Runtime/Manager/Level/ILevelManager.h"
@@ -25,6 +27,20 @@ namespace {
 
 constexpr int CottageCost = 38;
 constexpr int AllAreasCost = 222;
+
+/// The alpha its pictures are drawn with: that of the fading groups around it, up to its canvas.
+float DrawnAlpha(const SceneObject& object) {
+    float alpha = 1;
+    for (const SceneObject* above = &object; above; above = above->Parent()) {
+        if (const auto* group = above->GetComponent<CanvasGroup>(); group && group->IsEnabled()) {
+            alpha *= group->Alpha();
+        }
+        if (above->GetComponent<Canvas>()) {
+            break;
+        }
+    }
+    return alpha;
+}
 
 class Building : public GameTest {
 protected:
@@ -294,3 +310,37 @@ TEST_F(Building, AnAreaPutIntoASceneShowsItselfFinished) {
 }
 
 }  // namespace
+
+TEST_F(Building, AFullScreenAdHidesTheVillageBeforeItsOwnButtonsShow) {
+    const auto showsAfterBackdrop = [this](const char* button) {
+        SCOPED_TRACE(button);
+        player.SetAds(GamePlayer::Ads::Manual);
+        player.Click(button);
+        float closeAlpha = 0;
+        for (int frame = 0; frame < 600 && closeAlpha < 1; ++frame) {
+            player.Step();
+            if (const SceneObject* close = Player::Find("AdCloseButton")) {
+                SceneObject& ad = close->GetComponentInParent<Canvas>()->Owner();
+                closeAlpha = DrawnAlpha(*close);
+                ASSERT_TRUE(closeAlpha == 0 || DrawnAlpha(*ad.Find("Background")) == 1)
+                    << "CLOSE shows at " << closeAlpha << " through a backdrop that lets " << button << " show through";
+            }
+        }
+        ASSERT_EQ(closeAlpha, 1);
+        if (Player::Find("AdRewardButton")) {
+            player.Click("AdRewardButton");
+        }
+        player.Click("AdCloseButton");
+        player.Wait(1);
+    };
+
+    Launch();
+    Service<Zorvane::IStoreManager>().AddBalance("hammer", 3);
+    Navigation::ToBuilding(3);
+    player.WaitForScene("BuildingScene");
+    showsAfterBackdrop("MoreHammers");
+    player.Hold("Build", 2);
+    player.Wait(400);  // Long enough for the cap on interstitials to lapse.
+    showsAfterBackdrop("Next");
+    player.WaitForScene("LevelScene");
+}
