@@ -10,6 +10,7 @@
 #include "Assets/Scripts/Building/BuildingScene.h"
 #include "Assets/Scripts/Building/BuildingView.h"
 #include "Assets/Scripts/UI/Navigation.h"
+#include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/CanvasGroup.h"
@@ -343,4 +344,36 @@ TEST_F(Building, AFullScreenAdHidesTheVillageBeforeItsOwnButtonsShow) {
     player.Wait(400);  // Long enough for the cap on interstitials to lapse.
     showsAfterBackdrop("Next");
     player.WaitForScene("LevelScene");
+}
+
+TEST_F(Building, TheBubblesOfTwoPartsNeverLieOnEachOther) {
+    const auto balloonOf = [](const MessageBox& bubble) {
+        const Bounds box = bubble.Owner().GetComponentInChildren<SpriteRenderer>()->WorldBounds();
+        return Rect{Vector2(box.min), Vector2(box.max)};
+    };
+    const auto overlap = [](const Rect& a, const Rect& b) {
+        return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+    };
+    for (const Vector2Int screen : {Vector2Int(540, 1260), Vector2Int(720, 1280), Vector2Int(768, 1024)}) {
+        Options().screenSize = screen;
+        // Each area built through in one hold, with up to a second of hammers in the air at once.
+        for (const auto& [used, cost] :
+             {std::pair(0, CottageCost), {CottageCost, 50}, {CottageCost + 50, 60}, {CottageCost + 110, 74}}) {
+            SCOPED_TRACE(fmt::format("{}x{}, {} hammers used", screen.x, screen.y, used));
+            Open(used, cost);
+            player.Press("Build");
+            for (int frame = 0; frame < 60 * 12 && Scene::FindComponent<MessageBox>(); ++frame) {
+                player.Step();
+                const std::vector<MessageBox*> bubbles = Scene::FindComponents<MessageBox>();
+                for (std::size_t first = 0; first < bubbles.size(); ++first) {
+                    for (std::size_t second = first + 1; second < bubbles.size(); ++second) {
+                        ASSERT_FALSE(overlap(balloonOf(*bubbles[first]), balloonOf(*bubbles[second])))
+                            << '"' << bubbles[first]->Amount() << "\" lies on \"" << bubbles[second]->Amount() << '"';
+                    }
+                }
+            }
+            EXPECT_FALSE(Scene::FindComponent<MessageBox>()) << "the area is built";
+            player.Release();
+        }
+    }
 }
