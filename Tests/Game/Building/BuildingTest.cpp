@@ -10,7 +10,10 @@
 #include "Assets/Scripts/Building/BuildingScene.h"
 #include "Assets/Scripts/Building/BuildingView.h"
 #include "Assets/Scripts/UI/Navigation.h"
+#include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Scene/Scene.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
 #include "Runtime/Manager/Level/ILevelManager.h"
@@ -25,6 +28,20 @@ namespace {
 
 constexpr int CottageCost = 38;
 constexpr int AllAreasCost = 222;
+
+/// The alpha its pictures are drawn with: that of the fading groups around it, up to its canvas.
+float DrawnAlpha(const SceneObject& object) {
+    float alpha = 1;
+    for (const SceneObject* above = &object; above; above = above->Parent()) {
+        if (const auto* group = above->GetComponent<CanvasGroup>(); group && group->IsEnabled()) {
+            alpha *= group->Alpha();
+        }
+        if (above->GetComponent<Canvas>()) {
+            break;
+        }
+    }
+    return alpha;
+}
 
 class Building : public GameTest {
 protected:
@@ -294,3 +311,69 @@ TEST_F(Building, AnAreaPutIntoASceneShowsItselfFinished) {
 }
 
 }  // namespace
+
+TEST_F(Building, AFullScreenAdHidesTheVillageBeforeItsOwnButtonsShow) {
+    const auto showsAfterBackdrop = [this](const char* button) {
+        SCOPED_TRACE(button);
+        player.SetAds(GamePlayer::Ads::Manual);
+        player.Click(button);
+        float closeAlpha = 0;
+        for (int frame = 0; frame < 600 && closeAlpha < 1; ++frame) {
+            player.Step();
+            if (const SceneObject* close = Player::Find("AdCloseButton")) {
+                SceneObject& ad = close->GetComponentInParent<Canvas>()->Owner();
+                closeAlpha = DrawnAlpha(*close);
+                ASSERT_TRUE(closeAlpha == 0 || DrawnAlpha(*ad.Find("Background")) == 1)
+                    << "CLOSE shows at " << closeAlpha << " through a backdrop that lets " << button << " show through";
+            }
+        }
+        ASSERT_EQ(closeAlpha, 1);
+        if (Player::Find("AdRewardButton")) {
+            player.Click("AdRewardButton");
+        }
+        player.Click("AdCloseButton");
+        player.Wait(1);
+    };
+
+    Launch();
+    Service<Zorvane::IStoreManager>().AddBalance("hammer", 3);
+    Navigation::ToBuilding(3);
+    player.WaitForScene("BuildingScene");
+    showsAfterBackdrop("MoreHammers");
+    player.Hold("Build", 2);
+    player.Wait(400);  // Long enough for the cap on interstitials to lapse.
+    showsAfterBackdrop("Next");
+    player.WaitForScene("LevelScene");
+}
+
+TEST_F(Building, TheBubblesOfTwoPartsNeverLieOnEachOther) {
+    const auto balloonOf = [](const MessageBox& bubble) {
+        const Bounds box = bubble.Owner().GetComponentInChildren<SpriteRenderer>()->WorldBounds();
+        return Rect{Vector2(box.min), Vector2(box.max)};
+    };
+    const auto overlap = [](const Rect& a, const Rect& b) {
+        return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+    };
+    for (const Vector2Int screen : {Vector2Int(540, 1260), Vector2Int(720, 1280), Vector2Int(768, 1024)}) {
+        Options().screenSize = screen;
+        // Each area built through in one hold, with up to a second of hammers in the air at once.
+        for (const auto& [used, cost] :
+             {std::pair(0, CottageCost), {CottageCost, 50}, {CottageCost + 50, 60}, {CottageCost + 110, 74}}) {
+            SCOPED_TRACE(fmt::format("{}x{}, {} hammers used", screen.x, screen.y, used));
+            Open(used, cost);
+            player.Press("Build");
+            for (int frame = 0; frame < 60 * 12 && Scene::FindComponent<MessageBox>(); ++frame) {
+                player.Step();
+                const std::vector<MessageBox*> bubbles = Scene::FindComponents<MessageBox>();
+                for (std::size_t first = 0; first < bubbles.size(); ++first) {
+                    for (std::size_t second = first + 1; second < bubbles.size(); ++second) {
+                        ASSERT_FALSE(overlap(balloonOf(*bubbles[first]), balloonOf(*bubbles[second])))
+                            << '"' << bubbles[first]->Amount() << "\" lies on \"" << bubbles[second]->Amount() << '"';
+                    }
+                }
+            }
+            EXPECT_FALSE(Scene::FindComponent<MessageBox>()) << "the area is built";
+            player.Release();
+        }
+    }
+}

@@ -1,6 +1,7 @@
 #include "Assets/Scripts/Level/Behaviours/FillSprite.h"
 #include "Assets/Scripts/Level/Cleaning/ClearSpriteManager.h"
 #include "Assets/Scripts/Level/Entities/BaseEntity.h"
+#include "Assets/Scripts/MiniGames/RosePlant/Leaf.h"
 #include "Engine/Core/SettingsStore.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/Render/Camera.h"
@@ -150,6 +151,36 @@ TEST_F(FirstTouchTest, TheGoalMovesOnToTheNextStep) {
     player.Wait(0.5f);
     EXPECT_FALSE(Player::Find("Goal"));
     Shown("DuckGoal", "Now pop the big bubble!");
+}
+
+TEST_F(FirstTouchTest, TheSealsGoalSaysWhatTheDialIsForOnceTheBallFallsIn) {
+    Open("HoldTheBall");
+    Shown("Goal", "Slide the seal to bounce it!");
+    // The first try slides the seal away from the falling ball, which drops into the sea and sends the dial back.
+    const Vector2 seal = Player::Find("Seal")->Position();
+    player.Drag(Target::World(seal), Target::World(seal - Vector2(2.5f, 0)), 0.3f);
+    ASSERT_TRUE(player.WaitUntil([] { return Player::Find("DialGoal"); }, 10));
+    EXPECT_FALSE(Player::Find("Goal"));
+    Shown("DialGoal", "Keep it up till the dial is full!");
+}
+
+TEST_F(FirstTouchTest, TheRosesGoalSaysToWaitAndThenToPluckTheYellowLeaf) {
+    Open("RosePlant");
+    Shown("Goal", "Wait till a leaf turns yellow!");
+    player.Tap("Bush");
+    const auto yellow = [] {
+        const auto leaves = Scene::FindComponents<GameCayHoaHong::Leaf>();
+        const auto found = std::ranges::find_if(leaves, [](const auto* leaf) { return leaf->IsYellow(); });
+        return found == leaves.end() ? nullptr : *found;
+    };
+    ASSERT_TRUE(player.WaitUntil([&] { return yellow() != nullptr; }, 15));
+    player.Step();
+    EXPECT_FALSE(Player::Find("Goal"));
+    Shown("PluckGoal", "Now pluck the yellow leaves!");
+
+    const Ref<GameCayHoaHong::Leaf> leaf = *yellow();
+    player.Tap(Target::World(leaf->RequireComponent<Collider>().GetBounds().Center()));
+    EXPECT_TRUE(player.WaitUntil([&] { return !leaf || !leaf->Owner().IsActive() || !leaf->IsReady(); }, 1));
 }
 
 TEST_F(FirstTouchTest, ATapOnSomethingThatIsDraggedMovesIt) {

@@ -1,5 +1,7 @@
 #include "Assets/Scripts/MiniGames/RosePlant/CayHoaHong.h"
 
+#include <algorithm>
+
 #include "Assets/Scripts/Level/Core/Settings.h"
 #include "Assets/Scripts/Utils/AppUtils.h"
 #include "Engine/Core/Time.h"
@@ -15,7 +17,9 @@ void CayHoaHong::Describe(TypeBuilder<CayHoaHong>& type) {
         .Field("leftSpawnPosition", &CayHoaHong::leftSpawnPosition)
         .Field("rightSpawnPosition", &CayHoaHong::rightSpawnPosition)
         .Field("flower", &CayHoaHong::flower)
-        .Field("firstLeaf", &CayHoaHong::firstLeaf);
+        .Field("firstLeaf", &CayHoaHong::firstLeaf)
+        .Field("showOnFirstYellow", &CayHoaHong::showOnFirstYellow)
+        .Field("hideOnFirstYellow", &CayHoaHong::hideOnFirstYellow);
 }
 
 void CayHoaHong::OnFirstFrame() {
@@ -26,6 +30,17 @@ void CayHoaHong::OnFirstFrame() {
 }
 
 void CayHoaHong::OnUpdate() {
+    if (!_yellowSeen && std::ranges::any_of(_leaves, [](const auto& leaf) { return leaf && leaf->IsYellow(); })) {
+        _yellowSeen = true;
+        for (const auto& [objects, active] :
+             {std::pair(&hideOnFirstYellow, false), std::pair(&showOnFirstYellow, true)}) {
+            for (const Ref<SceneObject>& object : *objects) {
+                if (object) {
+                    object->SetActive(active);
+                }
+            }
+        }
+    }
     if (!Settings::isPaused && _count == 0) {
         _delay -= Time::Delta();
     }

@@ -31,11 +31,15 @@ private:
     Spots rightSpawnPosition;
     Engine::Ref<Flower> flower;
     float firstLeaf = 3;  ///< Seconds from the start to the first leaf.
+    /// Shown and hidden once the first leaf has yellowed: the goal's next step.
+    std::vector<Engine::Ref<Engine::SceneObject>> showOnFirstYellow;
+    std::vector<Engine::Ref<Engine::SceneObject>> hideOnFirstYellow;
 
     Spots _hash;  ///< Of both sides.
     std::vector<Engine::Ref<Leaf>> _leaves;
     int _count = Flower::LeavesToBloom;  ///< Leaves still to grow.
     float _delay = 2;                    ///< Seconds from the last leaf to completion.
+    bool _yellowSeen = false;
 };
 
 }  // namespace GameCayHoaHong
