@@ -216,24 +216,27 @@ std::vector<Drawn> DrawnFromBackToFront() {
 }
 
 std::vector<std::string> TextsCoveredInPart(const std::vector<Drawn>& drawn) {
+    const auto edges = [](const Rect& box) {
+        return fmt::format("{:.0f} {:.0f} {:.0f} {:.0f}", box.min.x, box.min.y, box.max.x, box.max.y);
+    };
     std::vector<std::string> covered;
     for (auto text = drawn.begin(); text != drawn.end(); ++text) {
         if (text->text.empty()) {
             continue;
         }
+        std::vector<std::string> found;
         for (auto above = text + 1; above != drawn.end(); ++above) {
             if (Holds(above->box, text->box)) {
                 if (above->alpha >= Hiding) {
+                    found.clear();  // Nothing of it shows, nor of what lies on it.
                     break;
                 }
             } else if (Overlap(above->box, text->box)) {
-                const auto edges = [](const Rect& box) {
-                    return fmt::format("{:.0f} {:.0f} {:.0f} {:.0f}", box.min.x, box.min.y, box.max.x, box.max.y);
-                };
-                covered.push_back(fmt::format("\"{}\" ({}, at {}) under {} (at {})", text->text, text->name,
-                                              edges(text->box), above->name, edges(above->box)));
+                found.push_back(fmt::format("\"{}\" ({}, at {}) under {} (at {})", text->text, text->name,
+                                            edges(text->box), above->name, edges(above->box)));
             }
         }
+        covered.insert(covered.end(), found.begin(), found.end());
     }
     return covered;
 }

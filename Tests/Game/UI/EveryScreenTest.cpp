@@ -56,7 +56,7 @@ protected:
             if (*standing < 0.5f || *standing >= 0.5f + Player::Frame) {
                 return;  // Looked at once, on the frame when it has stood for half a second.
             }
-            Look(fmt::format("the {} over the {}", Get<Text>("Format").GetText(), Scene::Name()));
+            Look(fmt::format("the {} over the {}", Get<Text>("FullScreenAd/Column/Format").GetText(), Scene::Name()));
             if (Player::Find("AdRewardButton")) {
                 player.Tap("AdRewardButton");
             }
@@ -110,6 +110,7 @@ TEST_F(EveryScreenTest, NoTextIsCoveredInPartOnAnyDialogOrAdFromTheFirstLaunchOn
         player.Solve();
         player.Click("CompleteRewardDialog/Claim");
         LookAt("CompletedDialog/Menu");
+        player.Wait(400);  // Long enough for the cap on interstitials to lapse, so that one shows on the way out.
         player.Click("CompletedDialog/Menu");
         player.WaitForScene("MenuScene");
 
@@ -134,6 +135,7 @@ TEST_F(EveryScreenTest, NoTextIsCoveredInPartOnAnyDialogOrAdFromTheFirstLaunchOn
         EXPECT_THAT(covered, testing::IsEmpty());
         EXPECT_THAT(lookedAt, testing::Contains("the App Open Ad over the SplashScene"));
         EXPECT_THAT(lookedAt, testing::Contains("the Rewarded Ad over the LevelScene"));
+        EXPECT_THAT(lookedAt, testing::Contains(testing::StartsWith("the Interstitial Ad over the")));
         for (const std::string_view words : {"CLOSE", "Coming soon", "Plum Cottage"}) {
             EXPECT_TRUE(seen.contains(std::string(words))) << words;
         }
