@@ -25,6 +25,7 @@ public:
     const std::shared_ptr<Sprite>& GetSprite() const { return _sprite; }
     void SetSprite(std::shared_ptr<Sprite> sprite) { _sprite = std::move(sprite); }
 
+    Mode GetMode() const { return _mode; }
     void SetMode(Mode mode) { _mode = mode; }
 
     /// Gives the rectangle the sprite's own size.

@@ -76,8 +76,9 @@ Task<> SplashScene::Launch(std::function<Task<>()> loader) {
 
 Task<> SplashScene::LoadByDefault() {
     co_await AdsManagerExtensions::WaitForLoad(*_adsManager, AdFormat::AppOpen, AppOpenAdWait);
-    co_await AdsManagerExtensions::ShowAppOpenAd(*_adsManager, AdPlacementId::AppOpenSplash);
+    // Loading is over once the ad may show, and the words would read through it while it fades in.
     _loadingText->Owner().SetActive(false);
+    co_await AdsManagerExtensions::ShowAppOpenAd(*_adsManager, AdPlacementId::AppOpenSplash);
     co_await LetPlay();
 }
 

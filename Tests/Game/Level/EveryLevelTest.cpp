@@ -1,6 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include <random>
+#include <set>
 
 #include "Assets/Scripts/Level/Core/Settings.h"
 #include "Assets/Scripts/Level/Screen/LevelScene.h"
@@ -13,6 +14,7 @@
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
+#include "Tests/Support/Coverage.h"
 #include "Tests/Support/Game/GameTest.h"
 
 using namespace Engine;
@@ -39,6 +41,61 @@ void Fumble(Player& player, float seconds, std::uint32_t seed) {
         const float rest = 0.3f * share(random);
         player.Wait(rest);
         spent += rest + 2 * Player::Frame;
+    }
+}
+
+/// Expects no text on the screen as it is now to be covered in part, and adds the texts it saw to `seen`.
+void ExpectNoTextCoveredInPart(std::string_view moment, std::set<std::string>& seen) {
+    const std::vector<Drawn> drawn = DrawnFromBackToFront();
+    EXPECT_THAT(TextsCoveredInPart(drawn), testing::IsEmpty()) << moment;
+    for (const Drawn& part : drawn) {
+        if (!part.text.empty()) {
+            seen.insert(part.text);
+        }
+    }
+}
+
+/// The words of the level's texts that show now.
+std::vector<std::string> WordsShown() {
+    std::vector<std::string> words;
+    for (const WorldText* text : Scene::FindComponents<WorldText>()) {
+        if (text->IsActiveAndEnabled() && !text->Text().empty()) {
+            words.push_back(text->Text());
+        }
+    }
+    return words;
+}
+
+/// Expects the level's words to lie clear of the screen's buttons, texts and pictures, which are drawn over the level:
+/// also where one of those would hide them whole.
+void ExpectWordsClearOfTheScreen() {
+    const auto overlaps = [](const Rect& a, const Rect& b) {
+        return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+    };
+    std::vector<std::pair<std::string, Rect>> screenParts;
+    for (const Button* button : Scene::FindComponents<Button>()) {
+        screenParts.emplace_back(button->Owner().Name(),
+                                 button->Owner().RequireComponent<RectTransform>().ScreenBounds());
+    }
+    for (const Text* text : Scene::FindComponents<Text>()) {
+        if (!text->GetText().empty()) {
+            screenParts.emplace_back(text->GetText(), text->GetRectTransform().ScreenBounds());
+        }
+    }
+    // Pictures of the screen's bars and buttons, which are drawn over the level.
+    for (const Image* image : Scene::FindComponents<Image>()) {
+        const Canvas* canvas = image->Owner().GetComponentInParent<Canvas>();
+        if (image->GetSprite() && image->GetColor().a > 0 && !(canvas && canvas->IsBehindWorld())) {
+            screenParts.emplace_back(image->Owner().Name(), image->GetRectTransform().ScreenBounds());
+        }
+    }
+    for (const WorldText* text : Scene::FindComponents<WorldText>()) {
+        const Bounds ink = text->WorldBounds();
+        const Rect words{Vector2(Camera::Main().WorldToScreenPoint(ink.min)),
+                         Vector2(Camera::Main().WorldToScreenPoint(ink.max))};
+        for (const auto& [name, part] : screenParts) {
+            EXPECT_FALSE(overlaps(words, part)) << '"' << text->Text() << "\" lies on " << name;
+        }
     }
 }
 
@@ -76,41 +133,49 @@ TEST_P(EveryLevelTest, ShowsItsGoalAndIsNotWonByDoingNothing) {
     EXPECT_TRUE(Player::Find("ReviveDialog"));
 }
 
-TEST_P(EveryLevelTest, ItsWordsLieClearOfTheButtonsAndWordsOfTheScreen) {
-    const auto overlaps = [](const Rect& a, const Rect& b) {
-        return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
-    };
+TEST_P(EveryLevelTest, NoTextIsCoveredInPartFromItsStartToItsReward) {
     for (const Vector2Int screen : {Vector2Int{540, 1260}, Vector2Int{720, 1280}, Vector2Int{768, 1024}}) {
         SCOPED_TRACE(fmt::format("{}x{}", screen.x, screen.y));
         Options().screenSize = screen;
         Launch();
         player.GoToLevel(GetParam());
         player.Wait(1);
-        std::vector<std::pair<std::string, Rect>> screenParts;
-        for (const Button* button : Scene::FindComponents<Button>()) {
-            screenParts.emplace_back(button->Owner().Name(),
-                                     button->Owner().RequireComponent<RectTransform>().ScreenBounds());
-        }
-        for (const Text* text : Scene::FindComponents<Text>()) {
-            if (!text->GetText().empty()) {
-                screenParts.emplace_back(text->GetText(), text->GetRectTransform().ScreenBounds());
+        ExpectWordsClearOfTheScreen();
+        std::set<std::string> seen;
+        ExpectNoTextCoveredInPart("at the start", seen);
+        const std::vector<std::string> first = WordsShown();
+
+        // A text that shows later, such as the next step's goal, is looked at once it has stood for half a second
+        // with the finger off the screen.
+        std::set<std::string> shown(first.begin(), first.end());
+        std::optional<float> standing;
+        player.SetWatcher([&] {
+            bool fresh = false;
+            for (const std::string& words : WordsShown()) {
+                fresh = shown.insert(words).second || fresh;
             }
-        }
-        // Pictures of the screen's bars and buttons, which are drawn over the level.
-        for (const Image* image : Scene::FindComponents<Image>()) {
-            const Canvas* canvas = image->Owner().GetComponentInParent<Canvas>();
-            if (image->GetSprite() && image->GetColor().a > 0 && !(canvas && canvas->IsBehindWorld())) {
-                screenParts.emplace_back(image->Owner().Name(), image->GetRectTransform().ScreenBounds());
+            if (fresh) {
+                standing = 0;
+                return;
             }
-        }
-        for (const WorldText* text : Scene::FindComponents<WorldText>()) {
-            const Bounds ink = text->WorldBounds();
-            const Rect words{Vector2(Camera::Main().WorldToScreenPoint(ink.min)),
-                             Vector2(Camera::Main().WorldToScreenPoint(ink.max))};
-            for (const auto& [name, part] : screenParts) {
-                EXPECT_FALSE(overlaps(words, part)) << '"' << text->Text() << "\" lies on " << name;
+            if (standing) {
+                *standing += Player::Frame;
             }
+            if (standing >= 0.5f && !player.IsPressing()) {
+                ExpectNoTextCoveredInPart("once the texts changed", seen);
+                standing.reset();
+            }
+        });
+        player.Solve();
+        player.SetWatcher(nullptr);
+        player.WaitFor("CompleteRewardDialog/Claim");
+        player.Wait(1);
+        ExpectNoTextCoveredInPart("on the reward", seen);
+
+        for (const std::string& words : first) {
+            EXPECT_TRUE(seen.contains(words)) << '"' << words << "\" was not looked at";
         }
+        EXPECT_TRUE(seen.contains(Get<Text>("CompleteRewardDialog/Claim/Label").GetText()));
     }
 }
 
