@@ -23,8 +23,6 @@ constexpr int FirstPageSide = 512;  ///< Most of a small scene, without a large 
 /// What a hurried frame may spend sending finished pictures to the graphics side.
 constexpr double StoreSecondsPerFrame = 0.003;
 
-/// A picture that no frame has wanted for this long is not waited for any more.
-constexpr std::int64_t PendingFrames = 120;
 constexpr int LargestInAtlas = 640 * 640;  // Pixels.
 constexpr float LargestRaster = 4096;
 constexpr int LargestGlyph = 400;
@@ -54,9 +52,14 @@ bool Better(float size, float than, float wanted) {
     return (size >= wanted) != (than >= wanted) ? size >= wanted : (size >= wanted) == (size < than);
 }
 
+/// About what a picture of that size takes while it is made.
+std::size_t RasterBytes(Vector2Int size) {
+    return sizeof(Pixel) * static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y);
+}
+
 }  // namespace
 
-TextureCache::TextureCache(Batcher& batcher) : _batcher(batcher), _queue(Shared<RasterQueue>()) {}
+TextureCache::TextureCache(Batcher& batcher) : _batcher(batcher), _queue(Shared<RasterQueue>()), _pending(_queue) {}
 
 /// Done on the worker threads, which spares the main thread its passes over every pixel.
 Texture2D TextureCache::Finish(Texture2D picture, Facts& facts) {
@@ -90,7 +93,7 @@ TextureRegion TextureCache::ForSprite(const Sprite& sprite, float scale) {
     if (Entry* entry = Find(key)) {
         return _preparing ? TextureRegion() : Use(*entry);
     }
-    if (_failed.contains(key)) {
+    if (_pending.HasFailed(key)) {
         return {};
     }
     Entry* entry = Ready(key, [&] {
@@ -100,8 +103,8 @@ TextureRegion TextureCache::ForSprite(const Sprite& sprite, float scale) {
         }
         auto facts = std::make_shared<Facts>();
         auto job = [job = sprite.RasterizeJob(size, _queue), facts] { return Finish(job(), *facts); };
-        return Pending{_queue.Add(std::move(job), _preparingAhead ? RasterQueue::Later : RasterQueue::Now),
-                       std::move(facts)};
+        return Pictures::Started{_queue.Add(std::move(job), _preparingAhead ? RasterQueue::Later : RasterQueue::Now),
+                                 facts, RasterBytes(size)};
     });
     if (_preparing) {
         return {};
@@ -132,96 +135,52 @@ void TextureCache::BeginScene() {
     }
     // What was prepared in case the last scene showed it belongs to that scene: taken in now, it would be kept with
     // this one, page and all.
-    std::erase_if(_pending, [this](const auto& item) {
-        if (item.second.ahead) {
-            _queue.Cancel(item.second.job);
-        }
-        return item.second.ahead;
-    });
+    _pending.BeginScene();
+}
+
+TextureCache::Pictures::Asking TextureCache::HowItAsks() const {
+    if (_preparing) {
+        return _preparingAhead ? Pictures::Ahead : Pictures::Soon;
+    }
+    if (!_hurried) {
+        return Pictures::Waiting;
+    }
+    return MayStore() ? Pictures::IfReady : Pictures::Soon;
 }
 
 template <class Start>
 TextureCache::Entry* TextureCache::Ready(Key key, Start start) {
-    auto pending = _pending.find(key);
-    // Asked for by an earlier frame, not by an earlier use in this one: waiting for that would hold up the gathering.
-    const bool onItsWay = pending != _pending.end() && !pending->second.ahead && pending->second.wantedFrame < _frame;
-    if (pending == _pending.end()) {
-        pending = _pending.emplace(key, start()).first;
-        pending->second.ahead = _preparingAhead;
-    }
-    pending->second.wantedFrame = _frame;
-    if (_preparing) {
-        return nullptr;
-    }
-    if (std::exchange(pending->second.ahead, false)) {
-        _queue.WantNow(pending->second.job);  // Not behind all that may be shown later.
-    }
-    if (onItsWay && !_hurried) {
-        // A frame that waits for its pictures would be gathered again for one that is late. One asked for earlier is
-        // being rasterised already, so waiting for it here loses nothing.
-        pending->second.picture.wait();
-    }
-    if (pending->second.picture.wait_for(std::chrono::seconds(0)) != std::future_status::ready || !MayStore()) {
-        return nullptr;
-    }
-    StoreReady(key, std::move(_pending.extract(pending).mapped()));
-    return Find(key);
+    auto taken = _pending.Want(key, HowItAsks(), start);
+    return taken ? &StoreTaken(key, std::move(*taken)) : nullptr;
 }
 
-void TextureCache::StoreReady(Key key, Pending pending) {
+TextureCache::Entry& TextureCache::StoreTaken(Key key, Pictures::Taken taken) {
     const auto begin = std::chrono::steady_clock::now();
-    Texture2D picture;
-    try {
-        picture = pending.picture.get();  // Its facts are set once it is.
-    } catch (...) {
-        _failed.insert(key);  // Told once, and not tried again.
-        throw;
-    }
-    Entry& entry = StoreFinished(key, std::move(picture), *pending.facts);
-    entry.box = pending.facts->box;
+    Entry& entry = StoreFinished(key, std::move(taken.picture), *taken.facts);
+    entry.box = taken.facts->box;
     _storeSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+    return entry;
 }
 
 void TextureCache::TakeReady() {
-    if (_hurried) {
-        Take(false);
-        if (_lateBefore == 0) {
-            Take(true);  // Only in a frame that has shown all it wanted, which need not wait for these.
-        }
+    if (!_hurried) {
+        return;
     }
-}
-
-/// The pictures that are ready, of those a frame wanted or of those prepared ahead, as far as the frame's time allows.
-void TextureCache::Take(bool ahead) {
-    for (auto pending = _pending.begin(); pending != _pending.end() && MayStore();) {
-        const bool wanted =
-            ahead ? pending->second.ahead : !pending->second.ahead && pending->second.wantedFrame >= _frame - 1;
-        if (wanted && pending->second.picture.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
-            const Key key = pending->first;
-            auto taken = std::move(pending->second);
-            const std::int64_t wantedFrame = taken.wantedFrame;
-            pending = _pending.erase(pending);
-            Log::Guard([&] {
-                StoreReady(key, std::move(taken));
-                Entry& entry = _entries.at(key);
-                if (ahead) {
-                    entry.kept = entry.page->kept = true;
-                } else {
-                    entry.lastFrame = wantedFrame;
-                }
-            });
-        } else {
-            ++pending;
-        }
-    }
+    // What was prepared ahead only in a frame that has shown all it wanted, which need not wait for these.
+    _pending.TakeEnded(
+        _lateBefore == 0, [this] { return MayStore(); },
+        [this](Key key, Pictures::Taken taken, bool ahead) {
+            Entry& entry = StoreTaken(key, std::move(taken));
+            if (ahead) {
+                entry.kept = entry.page->kept = true;
+            } else {
+                entry.lastFrame = _frame - 1;  // As the frame that wanted it would have.
+            }
+        });
 }
 
 void TextureCache::WaitForLate() {
-    for (const auto& [key, pending] : _pending) {
-        if (pending.wantedFrame == _frame) {
-            pending.picture.wait();
-        }
-    }
+    _pending.WaitForWanted();
     _late = 0;
     _seenLate = 0;
 }
@@ -260,7 +219,7 @@ TextureCache::Glyph TextureCache::ForGlyph(char32_t character, float pixelSize, 
 
     const Key key{0, GlyphKey{character, size, width}.Packed()};
     Entry* entry = Find(key);
-    if (!entry && _failed.contains(key)) {
+    if (!entry && _pending.HasFailed(key)) {
         return {};
     }
     if (!entry) {
@@ -271,8 +230,11 @@ TextureCache::Glyph TextureCache::ForGlyph(char32_t character, float pixelSize, 
                 facts->box = ink;
                 return Finish(std::move(picture), *facts);
             };
-            return Pending{_queue.Add(std::move(job), _preparingAhead ? RasterQueue::Later : RasterQueue::Now),
-                           std::move(facts)};
+            // The glyph's ink with its outline, and a margin round it.
+            const int side = size + 2 * width + 4;
+            return Pictures::Started{
+                _queue.Add(std::move(job), _preparingAhead ? RasterQueue::Later : RasterQueue::Now), facts,
+                RasterBytes({side, side})};
         });
     }
     if (_preparing) {
@@ -290,16 +252,11 @@ void TextureCache::BeginFrame() {
     _seenLate = 0;
     _storeSeconds = 0;
     ++_frame;
+    _pending.BeginFrame();
 }
 
 void TextureCache::EndFrame() {
-    std::erase_if(_pending, [this](const auto& item) {
-        const bool dropped = item.second.wantedFrame < _frame - (item.second.ahead ? 10 : 1) * PendingFrames;
-        if (dropped) {
-            _queue.Cancel(item.second.job);
-        }
-        return dropped;
-    });
+    _pending.EndFrame();
     for (auto page = _pages.begin(); page != _pages.end();) {
         if (!page->kept && page->lastFrame != _frame &&
             (_time - page->lastTime > IdleSeconds || Bytes() > BudgetBytes)) {
@@ -312,7 +269,7 @@ void TextureCache::EndFrame() {
 }
 
 std::size_t TextureCache::Bytes() const {
-    std::size_t bytes = 0;
+    std::size_t bytes = _pending.DroppedBytes();
     for (const Page& page : _pages) {
         bytes += page.texture->Bytes();
     }

@@ -1,15 +1,14 @@
 #pragma once
 
 #include <cstdint>
-#include <future>
 #include <list>
 #include <optional>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "Engine/Render/Batcher.h"
 #include "Engine/Render/GpuTexture.h"
+#include "Engine/Render/PendingPictures.h"
 #include "Engine/Render/RasterQueue.h"
 #include "Engine/Render/ShelfPacker.h"
 
@@ -87,14 +86,15 @@ public:
     /// While preparing ahead, starts the sprite at the size it has when shown as designed, on a screen of this size.
     void PrepareAsDesigned(const Sprite& sprite);
 
-    /// What was prepared ahead is kept while its scene lasts, even if it is not drawn. A new scene lets it go, and
-    /// starts the atlas pages afresh.
+    /// What was prepared ahead is kept while its scene lasts, even if it is not drawn. A new scene lets it go, and what
+    /// is still rasterising for the last one unless its first frame wants it too, and starts the atlas pages afresh.
     void BeginScene();
 
     int RasterizedThisFrame() const { return _rasterized; }
     int LateThisFrame() const { return _late; }
     /// Of those, the ones shown at a smaller size or not at all.
     int SeenLateThisFrame() const { return _seenLate; }
+    /// Of its textures, and of the pictures it has dropped that are still being rasterised.
     std::size_t Bytes() const;
 
 private:
@@ -113,16 +113,7 @@ private:
         bool kept = false;            ///< Holds what was prepared ahead for the scene.
     };
 
-    struct Key {
-        std::uint64_t picture;  ///< Its id; 0 for a glyph.
-        std::uint64_t variant;  ///< The raster scale's bits for a sprite; the character, size and outline for a glyph.
-
-        bool operator==(const Key&) const = default;
-    };
-
-    struct KeyHash {
-        std::size_t operator()(const Key& key) const { return key.picture * 0x9e3779b97f4a7c15 ^ key.variant; }
-    };
+    using Key = PictureKey;
 
     struct Entry {
         Page* page;
@@ -143,25 +134,15 @@ private:
         Rect box;                      ///< A glyph's, in ems from the pen.
     };
 
-    /// A picture that is rasterising, and when a frame last wanted it.
-    struct Pending {
-        Pending(RasterQueue::Job job, std::shared_ptr<const Facts> facts)
-            : picture(std::move(job.picture)), facts(std::move(facts)), job(job.number) {}
-
-        std::future<Texture2D> picture;
-        std::shared_ptr<const Facts> facts;  ///< Set by the thread that makes the picture, once it is ready.
-        std::uint64_t job;                   ///< Its number in the queue.
-        std::int64_t wantedFrame = 0;        ///< The last frame that asked for it.
-        bool ahead = false;                  ///< Asked for only in case it is shown.
-    };
-
     Entry* Find(Key key);
-    void StoreReady(Key key, Pending pending);
-    void Take(bool ahead);
-    TextureRegion Use(Entry& entry) const;
-    /// Its entry once its picture is ready and a frame may take it; `start` begins the picture unless it has begun.
+    using Pictures = PendingPictures<Facts>;
+    /// How this frame asks for a picture that is not at hand.
+    Pictures::Asking HowItAsks() const;
+    /// Its entry once its picture is ready and this frame takes it; `start` begins the picture unless it has begun.
     template <class Start>
     Entry* Ready(Key key, Start start);
+    Entry& StoreTaken(Key key, Pictures::Taken taken);
+    TextureRegion Use(Entry& entry) const;
     TextureRegion Late(std::uint64_t picture, float scale);
     Glyph LateGlyph(Key key);
     /// Whether a picture of `size` shown for one of `wanted` is seen late.
@@ -179,11 +160,10 @@ private:
     void Forget(const Page& page);
 
     Batcher& _batcher;
-    std::list<Page> _pages;
-    std::unordered_map<Key, Entry, KeyHash> _entries;
-    std::unordered_map<Key, Pending, KeyHash> _pending;
-    std::unordered_set<Key, KeyHash> _failed;  ///< Pictures whose rasterising threw.
     RasterQueue& _queue;
+    std::list<Page> _pages;
+    std::unordered_map<Key, Entry, PictureKeyHash> _entries;
+    Pictures _pending;
     bool _preparing = false;
     bool _hurried = false;
     bool _preparingAhead = false;
