@@ -113,7 +113,8 @@ public:
                     ahead ? pending->second.ahead : !pending->second.ahead && pending->second.wantedFrame >= _frame - 1;
                 if (wanted && pending->second.Ended()) {
                     auto node = _pending.extract(pending++);
-                    Log::Guard([&] { take(node.key(), TakeOut(std::move(node)), ahead); });
+                    const PictureKey key = node.key();
+                    Log::Guard([&] { take(key, TakeOut(std::move(node)), ahead); });
                 } else {
                     ++pending;
                 }

@@ -86,8 +86,9 @@ public:
     /// While preparing ahead, starts the sprite at the size it has when shown as designed, on a screen of this size.
     void PrepareAsDesigned(const Sprite& sprite);
 
-    /// What was prepared ahead is kept while its scene lasts, even if it is not drawn. A new scene lets it go, and what
-    /// is still rasterising for the last one unless its first frame wants it too, and starts the atlas pages afresh.
+    /// What was prepared ahead is kept while its scene lasts, even if it is not drawn. A new scene lets it go, and
+    /// starts the atlas pages afresh. What is still rasterising for the last scene goes too, unless the new one's first
+    /// frame wants it.
     void BeginScene();
 
     int RasterizedThisFrame() const { return _rasterized; }
