@@ -178,7 +178,7 @@ private:
     /// A picture dropped while it was being made, which it still is, or was when last seen.
     struct Dropped {
         std::future<Texture2D> picture;
-        std::size_t bytes;
+        std::size_t bytes;  ///< As in `Started`.
     };
 
     using Pendings = std::unordered_map<PictureKey, Pending, PictureKeyHash>;
