@@ -5,7 +5,6 @@
 #include <chrono>
 #include <cmath>
 
-#include "Engine/Core/Log.h"
 #include "Engine/Core/System.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Render/Font.h"
