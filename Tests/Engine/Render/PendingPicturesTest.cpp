@@ -119,8 +119,8 @@ TEST_F(PendingPicturesTest, AJobRunningAtASceneChangeIsNotTakenByTheNextSceneEve
     EXPECT_EQ(Want(3, Pictures::IfReady), std::nullopt);
     Gate& ahead = Start(4, RasterQueue::Later);
     EXPECT_EQ(Want(4, Pictures::Ahead), std::nullopt);
-    left.begun.wait();
-    ahead.begun.wait();
+    ASSERT_EQ(left.begun.wait_for(10s), std::future_status::ready);
+    ASSERT_EQ(ahead.begun.wait_for(10s), std::future_status::ready);
 
     NextFrame();
     pictures.BeginScene();
@@ -235,7 +235,7 @@ TEST_F(PendingPicturesTest, AJobNoFrameWantsForLongIsDroppedAndItsBytesCountedUn
         pictures.BeginFrame();
         Gate& gate = Start(1, test.when, test.throws);
         Want(1, test.asking);
-        gate.begun.wait();
+        ASSERT_EQ(gate.begun.wait_for(10s), std::future_status::ready);
         for (std::int64_t frame = 0; frame <= test.frames; ++frame) {  // The frames after the one that wanted it.
             NextFrame();
         }
