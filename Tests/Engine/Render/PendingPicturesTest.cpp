@@ -59,7 +59,8 @@ protected:
         return *gate;
     }
 
-    /// Asks for the picture `key` with `started` if it is not pending, and answers the width of what is taken.
+    /// Asks for the picture `key`, with the job that `Start` made last if it is not pending, and answers the width of
+    /// what is taken.
     std::optional<int> Want(std::uint64_t key, Pictures::Asking asking) {
         int starts = 0;
         auto taken = pictures.Want({key, 0}, asking, [&] {
