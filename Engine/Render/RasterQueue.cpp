@@ -114,7 +114,9 @@ void RasterQueue::Share(int parts, const std::function<void(int)>& part) {
         }
         StartThreads();
     }
-    _woken.notify_all();
+    if (helpers > 0) {
+        _woken.notify_all();
+    }
     while (shared->RunOne()) {
     }
     {
