@@ -4,7 +4,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cctype>
 #include <sstream>
+#include <stdexcept>
 
 #include "Engine/Render/RasterQueue.h"
 
@@ -13,10 +15,29 @@ namespace {
 
 constexpr int PixelsPerBand = 130'000;
 
+/// Where the first `svg` element's tag begins, past comments, declarations and processing instructions, whose text the
+/// rasteriser skips: a root found inside one would not be the one it reads.
+std::size_t RootStart(std::string_view text) {
+    for (std::size_t at = text.find('<'); at != std::string_view::npos; at = text.find('<', at + 1)) {
+        const std::string_view tag = text.substr(at);
+        if (tag.starts_with("<!") || tag.starts_with("<?")) {
+            const std::string_view end = tag.starts_with("<!--") ? "-->" : tag.starts_with("<?") ? "?>" : ">";
+            at = text.find(end, at + 2);
+            if (at == std::string_view::npos) {
+                break;
+            }
+        } else if (tag.starts_with("<svg") && (tag.size() == 4 || std::isspace(static_cast<unsigned char>(tag[4])) ||
+                                               tag[4] == '>' || tag[4] == '/')) {
+            return at;
+        }
+    }
+    return std::string_view::npos;
+}
+
 }  // namespace
 
 SvgDocument::SvgDocument(std::string text)
-    : _text(std::move(text)), _rootStart(_text.find("<svg")), _rootEnd(_text.find('>', _rootStart)) {
+    : _text(std::move(text)), _rootStart(RootStart(_text)), _rootEnd(_text.find('>', _rootStart)) {
     if (_rootEnd == std::string::npos) {
         throw std::invalid_argument("not an SVG picture");
     }
@@ -77,7 +98,13 @@ Texture2D SvgDocument::RasterizeRows(Vector2Int size, int first, int count) cons
     const std::string text = std::string(_text).insert(_rootEnd, overrides);
     const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(
         SDL_RWFromConstMem(text.data(), static_cast<int>(text.size())), &SDL_RWclose);
-    return Texture2D::FromSurface(IMG_LoadSVG_RW(stream.get()));
+    Texture2D rows = Texture2D::FromSurface(IMG_LoadSVG_RW(stream.get()));
+    // An element inside can still set the size the rasteriser draws at, and a band must fit its place.
+    if (rows.Size() != Vector2Int(size.x, count)) {
+        throw std::runtime_error(fmt::format("The rasteriser drew {}x{} pixels where {}x{} were asked for",
+                                             rows.Width(), rows.Height(), size.x, count));
+    }
+    return rows;
 }
 
 std::optional<std::string_view> SvgDocument::Attribute(std::string_view name) const {

@@ -5,12 +5,6 @@
 
 using namespace Engine;
 
-/// SDL_image keeps the document it parsed from an SVG picture that it then finds it cannot read. The library has no
-/// frame pointers, so the leak shows as made where the engine rasterises.
-extern "C" const char* __lsan_default_suppressions() {  // NOLINT(bugprone-reserved-identifier)
-    return "leak:Engine::SvgDocument::Rasterize\n";
-}
-
 EngineTest::EngineTest()
     : _options{.dataFolder = _folder.Path() / "data",
                .resourceFolders = {_folder.Path() / "resources"},

@@ -422,7 +422,7 @@ TEST_F(RendererTest, PicturesPreparedForASceneThatIsLeftAreNotKeptByTheNext) {
 }
 
 TEST_F(RendererTest, APictureThatCannotBeRasterisedIsToldOnceAndNotTriedAgain) {
-    WriteResource("broken.svg", R"(<!-- <svg width="320" height="320"> -->)");
+    WritePicture("broken.svg", R"(<svg width="5" height="5"/>)");  // Drawn at that size, whatever is asked.
     Spawn(R"({"SpriteRenderer": {"sprite": "broken.svg"}})");
     Square("#ff0000").SetPosition({0, 5, 0});
     for (const bool waiting : {true, false}) {
@@ -433,7 +433,7 @@ TEST_F(RendererTest, APictureThatCannotBeRasterisedIsToldOnceAndNotTriedAgain) {
             std::this_thread::sleep_for(1ms);
         }
     }
-    EXPECT_THAT(TakeExceptions(), testing::ElementsAre(testing::HasSubstr("parse")));
+    EXPECT_THAT(TakeExceptions(), testing::ElementsAre(testing::HasSubstr("drew 5x5 pixels")));
     EXPECT_EQ(ShownAt(0, 5), Red);
 }
 

@@ -44,9 +44,27 @@ TEST_F(SpriteTest, ALargePictureHasNoSeams) {
     }
 }
 
+TEST_F(SpriteTest, TheRootIsReadPastCommentsAndDeclarations) {
+    WriteResource("behind.svg", R"(<?xml version="1.0"?><!-- <svg width="8" height="8"> --><!DOCTYPE svg>
+                                   <svg width="320" height="160"><rect width="320" height="160" fill="#fff"/></svg>)");
+    const auto sprite = Resources::Load<Sprite>("behind.svg");
+    EXPECT_EQ(sprite->PixelSize(), Vector2(320, 160));
+    EXPECT_EQ(sprite->Rasterize({64, 32}).Size(), Vector2Int(64, 32));
+}
+
+TEST_F(SpriteTest, APictureThatTheRasteriserDrawsAtAnotherSizeIsAnErrorOfThatPicture) {
+    // The inner root sets the size that the rasteriser draws at, past the outer one's.
+    WritePicture("nested.svg", R"(<svg width="1500" height="1500"/><rect width="320" height="320"/>)");
+    const auto sprite = Resources::Load<Sprite>("nested.svg");
+    for (const Vector2Int size : {Vector2Int(40, 40), Vector2Int(1000, 1000)}) {  // Whole, and in bands.
+        EXPECT_THAT([&] { sprite->Rasterize(size); }, ThrowsWith("drew 1500x1500 pixels where")) << size.x;
+    }
+}
+
 TEST_F(SpriteTest, AFaultyFileIsNamed) {
     for (const char* text :
-         {"", "<svg", R"(<svg stroke-width="3" height="3"/>)", R"(<svg width="3" height="3" data-pivot="0.5"/>)"}) {
+         {"", "<svg", R"(<svg stroke-width="3" height="3"/>)", R"(<svg width="3" height="3" data-pivot="0.5"/>)",
+          R"(<!-- <svg width="3" height="3"> -->)"}) {
         WriteResource("bad.svg", text);
         EXPECT_THAT([] { Resources::Load<Sprite>("bad.svg"); }, ThrowsWith("bad.svg")) << text;
     }
