@@ -13,10 +13,10 @@
 namespace Engine {
 namespace {
 
-/// For what is wanted now: the main thread keeps a core, and more would only take turns on a busy machine.
-constexpr unsigned MostThreads = 6;
-/// What may be wanted later is not needed in the frame that asks for it. Threads of their own for it leave as many to
-/// what is wanted now, however much is prepared ahead.
+/// The main thread keeps a core, and more would only take turns on a busy machine.
+constexpr unsigned MostThreads = 9;
+/// What may be wanted later is not needed in the frame that asks for it: at most a third of the threads work for it, so
+/// that however much is prepared ahead, the rest are left to what a frame wants.
 constexpr unsigned MostLater = 3;
 
 /// What is wanted now is wanted by the next frames, which the main thread draws: a thread that wakes for it does not
@@ -64,9 +64,8 @@ struct SharedParts {
 thread_local std::shared_ptr<RasterQueue::Owner> RasterQueue::workingFor;
 
 RasterQueue::RasterQueue() {
-    const unsigned now = std::clamp(std::thread::hardware_concurrency(), 2u, MostThreads + 1) - 1;
-    const unsigned later = std::min(MostLater, now);
-    _limits = {now + later, later};
+    const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 3u, MostThreads + 1) - 1;
+    _limits = {threads, std::clamp(threads / 3, 1u, MostLater)};
 }
 
 RasterQueue::RasterQueue(Limits limits)

@@ -29,7 +29,7 @@ public:
         unsigned later = 1;    ///< For what may be wanted later: at least 1, and fewer than `threads`.
     };
 
-    /// As many threads for what is wanted now as leave the main thread a core, up to a few, and a few more for later.
+    /// As many threads as leave the main thread a core, up to a few, of which a third at most work for later.
     RasterQueue();
     explicit RasterQueue(Limits limits);
     RasterQueue(const RasterQueue&) = delete;
