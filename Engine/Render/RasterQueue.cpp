@@ -107,11 +107,7 @@ void RasterQueue::Share(int parts, const std::function<void(int)>& part) {
                               return Texture2D();
                           }),
                           owner, shared.get()};
-            if (owner->now) {
-                _jobs.insert(_jobs.begin() + static_cast<std::ptrdiff_t>(_wantedNow++), std::move(queued));
-            } else {
-                _jobs.push_back(std::move(queued));
-            }
+            Enqueue(std::move(queued));
         }
         StartThreads();
     }
@@ -139,18 +135,12 @@ void RasterQueue::Share(int parts, const std::function<void(int)>& part) {
 }
 
 RasterQueue::Job RasterQueue::Add(std::function<Texture2D()> job, When when) {
-    const bool now = when == Now;
     std::packaged_task<Texture2D()> task(std::move(job));
     Job added{task.get_future()};
     {
         const std::scoped_lock lock(_mutex);
         added.number = ++_added;
-        Queued queued{std::move(task), std::make_shared<Owner>(this, added.number, now)};
-        if (now) {
-            _jobs.insert(_jobs.begin() + static_cast<std::ptrdiff_t>(_wantedNow++), std::move(queued));
-        } else {
-            _jobs.push_back(std::move(queued));
-        }
+        Enqueue({std::move(task), std::make_shared<Owner>(this, added.number, when == Now)});
         StartThreads();
     }
     // One thread is enough for one job, and waking the others would only have them take turns with the main thread.
@@ -188,6 +178,14 @@ void RasterQueue::Cancel(std::uint64_t number) {
     dropped = TakeOut([&](const Queued& queued) { return queued.owner->number == number; });
     if (Owner* running = Running(number)) {
         running->cancelled = true;
+    }
+}
+
+void RasterQueue::Enqueue(Queued queued) {
+    if (queued.owner->now) {
+        _jobs.insert(_jobs.begin() + static_cast<std::ptrdiff_t>(_wantedNow++), std::move(queued));
+    } else {
+        _jobs.push_back(std::move(queued));
     }
 }
 

@@ -81,6 +81,8 @@ private:
     void StartThreads();
     /// How many of the queued could be taken at once. Called with the lock held.
     std::size_t Takable() const;
+    /// Behind the others wanted now if its owner is, and otherwise last. Called with the lock held.
+    void Enqueue(Queued queued);
     /// Moves the queued that carry this number to the end of those wanted now. Called with the lock held.
     std::size_t MoveToNow(std::uint64_t number);
     /// Takes out the queued that match, to be destroyed unlocked. Called with the lock held.
