@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <string>
 
+#include "Engine/Core/AsideName.h"
 #include "Engine/Core/Log.h"
 
 namespace Engine {
@@ -93,12 +94,7 @@ std::string CappedFile::MoveAsideAnythingElse() {
     if (type == std::filesystem::file_type::not_found || type == std::filesystem::file_type::regular) {
         return {};  // Nothing to move: the file cannot be made or opened, and lines are dropped.
     }
-    std::string aside;
-    for (int number = 1;
-         aside.empty() || std::filesystem::symlink_status(aside, error).type() != std::filesystem::file_type::not_found;
-         ++number) {
-        aside = _path.string() + ".bad-" + std::to_string(number);
-    }
+    const std::string aside = AsideFileName(_path.string());
     std::filesystem::rename(_path, aside, error);
     return error ? std::string() : aside;
 }

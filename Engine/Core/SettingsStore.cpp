@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "Engine/Core/Application.h"
+#include "Engine/Core/AsideName.h"
 #include "Engine/Core/Log.h"
 
 namespace Engine {
@@ -354,12 +355,7 @@ void SettingsStore::Load(std::chrono::milliseconds lockWait, Values& values, Key
 
 bool SettingsStore::MoveAside() {
     std::error_code error;
-    std::string aside;
-    for (int number = 1;
-         aside.empty() || std::filesystem::symlink_status(aside, error).type() != std::filesystem::file_type::not_found;
-         ++number) {
-        aside = fmt::format("{}.bad-{}", _file.string(), number);
-    }
+    const std::string aside = AsideFileName(_file.string());
     for (const char* companion : Companions) {
         const std::string from = _file.string() + companion;
         if (std::filesystem::symlink_status(from, error).type() == std::filesystem::file_type::not_found) {
