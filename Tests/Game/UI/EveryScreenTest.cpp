@@ -5,6 +5,7 @@
 #include "Engine/Scene/Scene.h"
 #include "Engine/UI/Text.h"
 #include "Runtime/Manager/Dialog/IDialogManager.h"
+#include "Runtime/Manager/Store/IStoreManager.h"
 #include "Tests/Support/Coverage.h"
 #include "Tests/Support/Game/GameTest.h"
 
@@ -12,6 +13,8 @@ using namespace Engine;
 using namespace Zorvane;
 
 namespace {
+
+constexpr int CottageCost = 38;
 
 class EveryScreenTest : public GameTest {
 protected:
@@ -26,6 +29,9 @@ protected:
         const std::vector<Drawn> drawn = DrawnFromBackToFront();
         for (const std::string& text : TextsCoveredInPart(drawn)) {
             covered.insert(fmt::format("{}: {}", moment, text));
+        }
+        for (const std::string& part : PartsUnderTheButtons(drawn)) {
+            covered.insert(fmt::format("{}: {}", moment, part));
         }
         for (const Drawn& part : drawn) {
             if (!part.text.empty()) {
@@ -64,6 +70,52 @@ protected:
         });
     }
 
+    /// Builds the village's area a hammer at a time, looking at it once each hammer has landed, until Next shows.
+    void LookAtEveryStageOfTheBuild() {
+        LookAt("Build");
+        for (int hammer = 1; Player::Find("Build") && Player::CanReach(*Player::Find("Build")); ++hammer) {
+            ASSERT_LE(hammer, 60) << "the building was not finished";
+            player.Hold("Build", 1.0f / 8);
+            player.Wait(1.2f);
+            Look(fmt::format("the {} after {} presses of Build", Scene::Name(), hammer));
+        }
+        LookAt("Next");
+    }
+
+    /// A building's parts and bubbles, which the screen's buttons, counter and name must leave clear, wherever the
+    /// camera shows them.
+    static std::vector<std::string> PartsUnderTheButtons(const std::vector<Drawn>& drawn) {
+        std::vector<std::string> found;
+        if (Scene::Name() != "BuildingScene") {
+            return found;
+        }
+        const auto isPart = [](const Drawn& part) {
+            return part.name.starts_with("Site/") && part.alpha > 0 &&
+                   (part.name.ends_with("/Built") || part.name.ends_with("/Ghost") ||
+                    part.name.find("/Bubble/") != std::string::npos);
+        };
+        for (auto part = drawn.begin(); part != drawn.end(); ++part) {
+            if (!isPart(*part)) {
+                continue;
+            }
+            for (auto above = part + 1; above != drawn.end(); ++above) {
+                if (above->name.starts_with("Canvas/") && Overlaps(part->box, above->box)) {
+                    found.push_back(fmt::format("{} (at {}) under {} (at {})", part->name, Edges(part->box),
+                                                above->name, Edges(above->box)));
+                }
+            }
+        }
+        return found;
+    }
+
+    static std::string Edges(const Rect& box) {
+        return fmt::format("{:.0f} {:.0f} {:.0f} {:.0f}", box.min.x, box.min.y, box.max.x, box.max.y);
+    }
+
+    static bool Overlaps(const Rect& a, const Rect& b) {
+        return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+    }
+
     std::set<std::string> seen;      ///< The texts looked at.
     std::set<std::string> lookedAt;  ///< Where.
     std::set<std::string> covered;   ///< What was found, and where.
@@ -91,10 +143,11 @@ TEST_F(EveryScreenTest, NoTextIsCoveredInPartOnAnyDialogOrAdFromTheFirstLaunchOn
         player.Wait(1);  // Until the dialog has gone, and lets presses through.
         player.Solve();
         LookAt("CompleteRewardDialog/Claim");
+        // With the hammers of the levels to come, so that the whole cottage is built.
+        Service<Zorvane::IStoreManager>().AddBalance("hammer", CottageCost);
         player.Click("CompleteRewardDialog/Claim");
         player.WaitForScene("BuildingScene");
-        LookAt("Build");
-        player.Hold("Build", 1);
+        LookAtEveryStageOfTheBuild();
         player.Click("Next");
         player.WaitForScene("LevelScene");
 
