@@ -30,7 +30,7 @@ protected:
         for (const std::string& text : TextsCoveredInPart(drawn)) {
             covered.insert(fmt::format("{}: {}", moment, text));
         }
-        for (const std::string& part : PartsUnderTheButtons(drawn)) {
+        for (const std::string& part : BuildingUnderTheScreen(drawn)) {
             covered.insert(fmt::format("{}: {}", moment, part));
         }
         for (const Drawn& part : drawn) {
@@ -80,40 +80,6 @@ protected:
             Look(fmt::format("the {} after {} presses of Build", Scene::Name(), hammer));
         }
         LookAt("Next");
-    }
-
-    /// A building's parts and bubbles, which the screen's buttons, counter and name must leave clear, wherever the
-    /// camera shows them.
-    static std::vector<std::string> PartsUnderTheButtons(const std::vector<Drawn>& drawn) {
-        std::vector<std::string> found;
-        if (Scene::Name() != "BuildingScene") {
-            return found;
-        }
-        const auto isPart = [](const Drawn& part) {
-            return part.name.starts_with("Site/") && part.alpha > 0 &&
-                   (part.name.ends_with("/Built") || part.name.ends_with("/Ghost") ||
-                    part.name.find("/Bubble/") != std::string::npos);
-        };
-        for (auto part = drawn.begin(); part != drawn.end(); ++part) {
-            if (!isPart(*part)) {
-                continue;
-            }
-            for (auto above = part + 1; above != drawn.end(); ++above) {
-                if (above->name.starts_with("Canvas/") && Overlaps(part->box, above->box)) {
-                    found.push_back(fmt::format("{} (at {}) under {} (at {})", part->name, Edges(part->box),
-                                                above->name, Edges(above->box)));
-                }
-            }
-        }
-        return found;
-    }
-
-    static std::string Edges(const Rect& box) {
-        return fmt::format("{:.0f} {:.0f} {:.0f} {:.0f}", box.min.x, box.min.y, box.max.x, box.max.y);
-    }
-
-    static bool Overlaps(const Rect& a, const Rect& b) {
-        return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
     }
 
     std::set<std::string> seen;      ///< The texts looked at.
