@@ -10,6 +10,7 @@
 #include <map>
 #include <new>
 #include <optional>
+#include <set>
 
 #include "Engine/Content/Codec.h"
 #include "Engine/Core/Log.h"
@@ -188,8 +189,11 @@ private:
         }
     }
 
-    /// The cells by which the layer is moved to the right and up, when it is moved by whole tiles.
-    std::optional<Vector2Int> Shift(const JsonReader& layer, const std::string& name, const Placement& placement) {
+    /// The cells by which the tiles of `tileset` in the layer are drawn to the right and up: the offsets of the layer
+    /// and its groups, with the tileset's own, when together they come to whole tiles. Otherwise whichever of them is
+    /// not whole tiles is noted, and the cells stay where they are.
+    std::optional<Vector2Int> Shift(const JsonReader& layer, const std::string& name, const Placement& placement,
+                                    const TiledTileset* tileset) {
         const auto cells = [](double pixels, std::int64_t tile) -> std::optional<double> {
             if (pixels == 0) {
                 return 0.0;
@@ -197,20 +201,39 @@ private:
             const double count = pixels / static_cast<double>(tile);
             return tile > 0 && count == std::trunc(count) ? std::optional(count) : std::nullopt;
         };
-        const std::optional<double> columns = cells(placement.offsetX, _tileWidth);
-        const std::optional<double> rows = cells(placement.offsetY, _tileHeight);
+        const double tilesetX = tileset ? tileset->offsetX : 0;
+        const double tilesetY = tileset ? tileset->offsetY : 0;
+        const double pixelsX = placement.offsetX + tilesetX;
+        const double pixelsY = placement.offsetY + tilesetY;
+        const std::optional<double> columns = cells(pixelsX, _tileWidth);
+        const std::optional<double> rows = cells(pixelsY, _tileHeight);
         if (!columns || !rows) {
-            _unshown.push_back(fmt::format("the offset ({}, {}) px of \"{}\", which is not whole tiles",
-                                           placement.offsetX, placement.offsetY, name));
+            if (!cells(placement.offsetX, _tileWidth) || !cells(placement.offsetY, _tileHeight)) {
+                NoteOnce(fmt::format("the offset ({}, {}) px of \"{}\", which is not whole tiles", placement.offsetX,
+                                     placement.offsetY, name));
+            }
+            if (!cells(tilesetX, _tileWidth) || !cells(tilesetY, _tileHeight)) {
+                NoteOnce(fmt::format("the tile offset ({}, {}) px of tileset \"{}\", which is not whole tiles",
+                                     tileset->offsetX, tileset->offsetY, tileset->name));
+            }
             return std::nullopt;
         }
         // Near enough that every cell's place is a whole number however large the layer.
         constexpr double Farthest = 1 << 30;
         if (std::abs(*columns) > Farthest || std::abs(*rows) > Farthest) {
-            layer.Fail(fmt::format("layer \"{}\" is moved by ({}, {}) px, too far to place its cells", name,
-                                   placement.offsetX, placement.offsetY));
+            layer.Fail(fmt::format(
+                "layer \"{}\" is moved by ({}, {}) px{}, too far to place its cells", name, pixelsX, pixelsY,
+                tilesetX != 0 || tilesetY != 0 ? fmt::format(" with the tile offset of tileset \"{}\"", tileset->name)
+                                               : ""));
         }
         return Vector2Int(static_cast<int>(*columns), -static_cast<int>(*rows));
+    }
+
+    /// What the cells cannot show, said once however many layers it concerns.
+    void NoteOnce(std::string unshown) {
+        if (_noted.insert(unshown).second) {
+            _unshown.push_back(std::move(unshown));
+        }
     }
 
     /// Where the editor shows a cell: counted from the top left.
@@ -240,12 +263,15 @@ private:
                 TiledMap::MaxCells));
         }
         _cells += width * height;
-        const std::optional<Vector2Int> shift = Shift(layer, name, placement);
-        const Vector2Int origin = shift.value_or(Vector2Int(0));
         const std::vector<std::uint32_t> numbers = ReadTiledLayerData(layer, width, height);
         const JsonReader data = layer.Member("data");
 
-        std::map<std::uint32_t, PaintedMap> byTileset;
+        // Each tileset's tiles go to a map of their own, moved by the tileset's offset too.
+        struct Painting {
+            PaintedMap map;
+            Vector2Int origin;
+        };
+        std::map<std::uint32_t, Painting> byTileset;
         for (std::int64_t index = 0; index < std::ssize(numbers); ++index) {
             const std::uint32_t number = numbers[index];
             const std::uint32_t globalId = number & GlobalIdMask;
@@ -271,14 +297,19 @@ private:
             const Tile tile{static_cast<int>(tileId), tileset.brushes.contains(static_cast<int>(tileId))
                                                           ? tileset.brushes.at(static_cast<int>(tileId))
                                                           : 0};
-            const Vector2Int at = origin + Vector2Int(index % width, height - 1 - index / width);
-            auto [entry, added] =
-                byTileset.try_emplace(firstId, OwnName(layer), tileset.name, Vector2Int(width, height), origin);
-            if (added) {
-                entry->second.SetGroups(placement.groups);
+            auto painting = byTileset.find(firstId);
+            if (painting == byTileset.end()) {
+                const Vector2Int origin = Shift(layer, name, placement, &tileset).value_or(Vector2Int(0));
+                painting = byTileset
+                               .try_emplace(firstId, Painting{PaintedMap(OwnName(layer), tileset.name,
+                                                                         Vector2Int(width, height), origin),
+                                                              origin})
+                               .first;
+                painting->second.map.SetGroups(placement.groups);
             }
+            const Vector2Int at = painting->second.origin + Vector2Int(index % width, height - 1 - index / width);
             try {
-                entry->second.SetTileData(at.x, at.y, Orient(tile, number).Encode());
+                painting->second.map.SetTileData(at.x, at.y, Orient(tile, number).Encode());
             } catch (const std::out_of_range& error) {
                 data.Fail(fmt::format("{}: {}", CellName(name, index, width), error.what()));
             }
@@ -286,11 +317,12 @@ private:
 
         if (byTileset.empty()) {
             _maps.emplace_back(OwnName(layer), _tilesets.empty() ? "" : _tilesets.begin()->second.name,
-                               Vector2Int(width, height), origin);
+                               Vector2Int(width, height),
+                               Shift(layer, name, placement, nullptr).value_or(Vector2Int(0)));
             _maps.back().SetGroups(placement.groups);
         }
-        for (auto& [firstId, map] : byTileset) {
-            _maps.push_back(std::move(map));
+        for (auto& [firstId, painting] : byTileset) {
+            _maps.push_back(std::move(painting.map));
         }
     }
 
@@ -302,6 +334,7 @@ private:
     std::vector<std::string> _skipped;
     std::vector<std::string> _hidden;
     std::vector<std::string> _unshown;
+    std::set<std::string> _noted;  ///< What `_unshown` holds, to say each once.
     int _hexagonalTurns = 0;
     std::string _firstHexagonalTurn;
 };

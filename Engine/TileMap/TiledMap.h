@@ -13,8 +13,8 @@ namespace Engine {
 ///
 /// Tilesets are embedded, or files of their own in JSON or XML. A tile's brush id is its whole-number property "brush".
 /// What the painted maps cannot show is left out, and the log says what: object and image layers, hidden layers and
-/// groups, offsets of less than whole tiles, parallax, opacity and tint, and the turn by 120 degrees that only
-/// hexagonal maps have.
+/// groups, offsets of layers, groups and tilesets that do not come to whole tiles, parallax, opacity and tint, and the
+/// turn by 120 degrees that only hexagonal maps have.
 class TiledMap : public Asset {
 public:
     /// The cells that the tile layers of one map may claim together, far more than any map drawn by hand holds: a
@@ -23,8 +23,9 @@ public:
 
     explicit TiledMap(const AssetFile& file);
 
-    /// Bottom layer first, with the file's bottom row as row 0. A layer gives one map for each tileset it uses. A layer
-    /// moved by whole tiles, by itself or by its groups, has its cells moved.
+    /// Bottom layer first, with the file's bottom row as row 0. A layer gives one map for each tileset it uses. The
+    /// cells of such a map are moved by the offsets of the layer, of its groups and of the tileset, when together they
+    /// come to whole tiles; they may then lie outside the layer.
     const std::vector<PaintedMap>& Maps() const { return _maps; }
 
 private:

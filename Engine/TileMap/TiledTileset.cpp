@@ -57,6 +57,14 @@ TiledTileset ReadJson(const JsonReader& reader) {
                                   .spacing = gap("spacing")}
                                 .TileCount();
     }
+    if (reader.Has("tileoffset")) {
+        const JsonReader offset = reader.Member("tileoffset");
+        const auto pixels = [&](std::string_view name) {
+            return offset.Has(name) ? static_cast<int>(offset.Member(name).AsInteger(INT32_MIN, INT32_MAX)) : 0;
+        };
+        tileset.offsetX = pixels("x");
+        tileset.offsetY = pixels("y");
+    }
     ForEachIn(reader, "tiles", [&](const JsonReader& tile) {
         const int id = ReadValue<int>(tile.Member("id"));
         tileset.listed.insert(id);
@@ -171,6 +179,10 @@ TiledTileset ReadXml(const AssetFile& file) {
                                   .margin = reader.Integer(root, "margin", 0, INT32_MAX, 0),
                                   .spacing = reader.Integer(root, "spacing", 0, INT32_MAX, 0)}
                                 .TileCount();
+    }
+    if (const pugi::xml_node offset = root.child("tileoffset")) {
+        tileset.offsetX = reader.Integer(offset, "x", INT32_MIN, INT32_MAX, 0);
+        tileset.offsetY = reader.Integer(offset, "y", INT32_MIN, INT32_MAX, 0);
     }
     for (const pugi::xml_node tile : root.children("tile")) {
         const int id = reader.Integer(tile, "id", 0, INT32_MAX);

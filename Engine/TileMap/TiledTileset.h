@@ -16,6 +16,10 @@ struct TiledTileset {
     std::string name;
     std::map<int, int> brushes;  ///< By tile id, from the whole-number property "brush".
 
+    // Where its tiles are drawn, from their cells ("tileoffset").
+    int offsetX = 0;  ///< Pixels, rightward.
+    int offsetY = 0;  ///< Pixels, downward.
+
     /// Without "tilecount", worked out from the size of the picture as the editor does. None in a tileset written by
     /// hand with neither: then any id is taken.
     std::optional<int> tileCount;

@@ -99,7 +99,7 @@ void Walk(const SceneObject& object, float alpha, std::optional<Rect> clip, std:
             box = Geometry::Intersection(box, *clip);
         }
         if (!Geometry::IsEmpty(box)) {
-            drawn.push_back({PathOf(object), box, std::move(text), opacity});
+            drawn.push_back({PathOf(object), box, std::move(text), opacity, true});
         }
     };
     if (const auto* rect = object.GetComponent<RectTransform>()) {
@@ -192,6 +192,10 @@ bool Overlap(const Rect& a, const Rect& b) {
     return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
 }
 
+std::string Edges(const Rect& box) {
+    return fmt::format("{:.0f} {:.0f} {:.0f} {:.0f}", box.min.x, box.min.y, box.max.x, box.max.y);
+}
+
 bool Holds(const Rect& outer, const Rect& inner) {
     return outer.min.x <= inner.min.x && outer.min.y <= inner.min.y && inner.max.x <= outer.max.x &&
            inner.max.y <= outer.max.y;
@@ -216,9 +220,6 @@ std::vector<Drawn> DrawnFromBackToFront() {
 }
 
 std::vector<std::string> TextsCoveredInPart(const std::vector<Drawn>& drawn) {
-    const auto edges = [](const Rect& box) {
-        return fmt::format("{:.0f} {:.0f} {:.0f} {:.0f}", box.min.x, box.min.y, box.max.x, box.max.y);
-    };
     std::vector<std::string> covered;
     for (auto text = drawn.begin(); text != drawn.end(); ++text) {
         if (text->text.empty()) {
@@ -233,10 +234,27 @@ std::vector<std::string> TextsCoveredInPart(const std::vector<Drawn>& drawn) {
                 }
             } else if (Overlap(above->box, text->box)) {
                 found.push_back(fmt::format("\"{}\" ({}, at {}) under {} (at {})", text->text, text->name,
-                                            edges(text->box), above->name, edges(above->box)));
+                                            Edges(text->box), above->name, Edges(above->box)));
             }
         }
         covered.insert(covered.end(), found.begin(), found.end());
+    }
+    return covered;
+}
+
+std::vector<std::string> UnderACanvas(const std::vector<Drawn>& drawn,
+                                      const std::function<bool(const Drawn&)>& counts) {
+    std::vector<std::string> covered;
+    for (auto shown = drawn.begin(); shown != drawn.end(); ++shown) {
+        if (!counts(*shown)) {
+            continue;
+        }
+        for (auto above = shown + 1; above != drawn.end(); ++above) {
+            if (above->onCanvas && Overlap(shown->box, above->box)) {
+                covered.push_back(fmt::format("{} (at {}) under {} (at {})", shown->name, Edges(shown->box),
+                                              above->name, Edges(above->box)));
+            }
+        }
     }
     return covered;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@ struct Drawn {
     Engine::Rect box;
     std::string text;  ///< The words, for a text; empty for anything else.
     float alpha = 1;   ///< Its opacity, with the fading of the objects above it.
+    bool onCanvas = false;
 };
 
 std::vector<Drawn> DrawnFromBackToFront();
@@ -20,3 +22,7 @@ std::vector<Drawn> DrawnFromBackToFront();
 /// darkly as a dialog's shade or more, hides it; something fainter leaves it showing through, under whatever comes
 /// after.
 std::vector<std::string> TextsCoveredInPart(const std::vector<Drawn>& drawn);
+
+/// Each drawn thing that `counts` picks and that something of a canvas drawn after it overlaps, however faint: a
+/// picture of the world that the screen's buttons and labels lie on.
+std::vector<std::string> UnderACanvas(const std::vector<Drawn>& drawn, const std::function<bool(const Drawn&)>& counts);

@@ -12,6 +12,7 @@
 #include "Engine/Core/Screen.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/UI/Canvas.h"
+#include "Engine/UI/RectTransform.h"
 #include "Runtime/Core/ServiceLocator.h"
 #include "Runtime/Manager/Ads/AdsManagerExtensions.h"
 #include "Runtime/Manager/Analytics/AnalyticsManagerExtensions.h"
@@ -31,12 +32,19 @@ constexpr float ViewWidth = 11;
 constexpr float ViewHeight = 14.6f;
 constexpr float ViewTrim = 0.3f;
 
+/// World units between which every area's building stands: its parts, the bubbles over them as they breathe, and the
+/// smoke of a chimney. The camera keeps them between the header and the footer of the screen.
+constexpr float SiteTop = 6.4f;
+constexpr float SiteBottom = -5;
+
 }  // namespace
 
 void BuildingScene::Describe(TypeBuilder<BuildingScene>& type) {
     type.Base<Component>()
         .Field("_canvas", &BuildingScene::_canvas)
         .Field("_buildingContainer", &BuildingScene::_buildingContainer)
+        .Field("_header", &BuildingScene::_header)
+        .Field("_footer", &BuildingScene::_footer)
         .Inject(&BuildingScene::_adsManager)
         .Inject(&BuildingScene::_logManager)
         .Inject(&BuildingScene::_audioManager)
@@ -71,9 +79,27 @@ void BuildingScene::LoadBuilding(const BuildingConfig& config, int hasHammer, in
 }
 
 void BuildingScene::FitCamera() {
-    if (const Vector2Int screen = Screen::Current().size; std::exchange(_fittedScreen, screen) != screen) {
-        UpdateCameraBoundary(ViewWidth, ViewHeight, Vector3(0));
+    const Vector2Int screen = Screen::Current().size;
+    // From the footer's top to the header's bottom; the safe area can move them without the screen changing.
+    const Rect room = _header && _footer
+                          ? Rect{{0, _footer->ScreenBounds().max.y}, {screen.x, _header->ScreenBounds().min.y}}
+                          : Rect{{0, 0}, Vector2(screen)};
+    if (std::exchange(_fitted, std::pair(screen, room)) == std::pair(screen, room)) {
+        return;
     }
+    Camera& camera = Camera::Main();
+    float size = std::max(ViewHeight, ViewWidth / camera.Aspect()) / 2 - ViewTrim;
+    float centre = 0;
+    if (const float height = static_cast<float>(screen.y), free = room.max.y - room.min.y; height > 0 && free > 0) {
+        // Farther off when the room is too low for the site, and then moved up or down, as little as it can be, to
+        // put the site in the room.
+        size = std::max(size, (SiteTop - SiteBottom) / free * height / 2);
+        const float perPixel = 2 * size / height;
+        const float lowest = SiteTop - (room.max.y - height / 2) * perPixel;
+        const float highest = SiteBottom - (room.min.y - height / 2) * perPixel;
+        centre = std::clamp(0.0f, lowest, std::max(lowest, highest));
+    }
+    UpdateCameraBoundary(ViewWidth, 2 * (size + ViewTrim), Vector3(0, centre - camera.Owner().Position().y, 0));
 }
 
 void BuildingScene::UpdateCameraBoundary(float minWidth, float minHeight, Vector3 offset) {

@@ -1,12 +1,16 @@
 #pragma once
 
+#include <optional>
+#include <utility>
+
 #include "Engine/Scene/Component.h"
 
 class UserTempData;
 
 namespace Engine {
 class Canvas;
-}
+class RectTransform;
+}  // namespace Engine
 
 namespace Zorvane {
 class IAdsManager;
@@ -43,6 +47,8 @@ private:
     void OnUpdate() override { FitCamera(); }
     void OnDestroyed() override;
 
+    /// Fits the camera to the screen, and the building between the area's name and the Build button, whenever either
+    /// changes.
     void FitCamera();
     /// Shows at least that many world units, less a sliver at the top and the bottom.
     static void UpdateCameraBoundary(float minWidth, float minHeight, Engine::Vector3 offset);
@@ -52,6 +58,8 @@ private:
 
     Engine::Ref<Engine::Canvas> _canvas;
     Engine::Ref<BuildingContainer> _buildingContainer;
+    Engine::Ref<Engine::RectTransform> _header;  ///< The lowest of what the screen shows at its top.
+    Engine::Ref<Engine::RectTransform> _footer;  ///< The highest of what it shows at its bottom.
 
     Engine::Ref<Zorvane::IAdsManager> _adsManager;
     Engine::Ref<Zorvane::ILogManager> _logManager;
@@ -62,8 +70,9 @@ private:
     Engine::Ref<IBuildingDataManager> _buildingDataManager;
     Engine::Ref<UserTempData> _userTempData;
 
-    int _level = -1;                      ///< The level to go to, from 0; -1 for the menu.
-    Engine::Vector2Int _fittedScreen{0};  ///< Pixels, of the screen last fitted.
+    int _level = -1;  ///< The level to go to, from 0; -1 for the menu.
+    /// The screen last fitted, and the room between the header and the footer on it, in pixels.
+    std::optional<std::pair<Engine::Vector2Int, Engine::Rect>> _fitted;
 };
 
 }  // namespace App

@@ -2,6 +2,8 @@
 #include <fmt/ranges.h>
 #include <zstd.h>
 
+#include <functional>
+
 #include "Engine/TileMap/TiledMap.h"
 #include "Tests/Support/EngineTest.h"
 
@@ -262,6 +264,97 @@ TEST_F(TiledFixtureTest, LayersAreReadAsTheEditorShowsThemAndTheLogNamesWhatItCa
             testing::HasSubstr(
                 "Maps/shown.tmj: the turn by 120 degrees, which only hexagonal maps show, is not applied "
                 R"(to the tile at cell (0, 0) of layer "Shade")")));
+}
+
+TEST_F(TiledMapTest, ATilesetsOwnOffsetMovesItsCellsWhenItIsWholeTilesAndIsNamedOnceWhenItIsNot) {
+    // On tiles of 32 pixels, "walls" is drawn a tile to the left and a tile down, as tall wall pieces are; "trim"
+    // half a tile to the right, which the cells cannot show; "ground" where its cells are.
+    struct Set {
+        const char* name;
+        int firstId;
+        int offsetX;
+        int offsetY;
+    };
+    const Set sets[] = {{"ground", 1, 0, 0}, {"walls", 5, -32, 32}, {"trim", 9, 16, 0}};
+    const auto json = [](const Set& set) {
+        return fmt::format(R"("name": "{}", "tilewidth": 32, "tileheight": 64, "tilecount": 4, "columns": 4,
+            "image": "{}.png", "imagewidth": 128, "imageheight": 64{})",
+                           set.name, set.name,
+                           set.offsetX != 0 || set.offsetY != 0
+                               ? fmt::format(R"(, "tileoffset": {{"x": {}, "y": {}}})", set.offsetX, set.offsetY)
+                               : "");
+    };
+    const auto xml = [](const Set& set) {
+        return fmt::format(R"(<?xml version="1.0" encoding="UTF-8"?>
+            <tileset version="1.8" name="{}" tilewidth="32" tileheight="64" tilecount="4" columns="4">
+             {}<image source="{}.png" width="128" height="64"/>
+            </tileset>)",
+                           set.name,
+                           set.offsetX != 0 || set.offsetY != 0
+                               ? fmt::format(R"(<tileoffset x="{}" y="{}"/>)", set.offsetX, set.offsetY)
+                               : "",
+                           set.name);
+    };
+    // "Front" is moved a tile to the right by itself, which "walls" takes back.
+    const auto map = [&](const std::function<std::string(const Set&)>& entry) {
+        std::vector<std::string> tilesets;
+        for (const Set& set : sets) {
+            tilesets.push_back(fmt::format(R"({{"firstgid": {}, {}}})", set.firstId, entry(set)));
+        }
+        return fmt::format(R"({{"orientation": "orthogonal", "tilewidth": 32, "tileheight": 32,
+            "tilesets": [{}],
+            "layers": [{{"type": "tilelayer", "name": "Floor", "width": 3, "height": 2, "data": [1, 5, 9, 2, 6, 0]}},
+                       {{"type": "tilelayer", "name": "Front", "width": 3, "height": 2, "offsetx": 32,
+                         "data": [5, 0, 0, 0, 9, 0]}}]}})",
+                           fmt::join(tilesets, ", "));
+    };
+    for (const Set& set : sets) {
+        WriteResource(fmt::format("Maps/Sets/{}.tsj", set.name), fmt::format("{{{}}}", json(set)));
+        WriteResource(fmt::format("Maps/Sets/{}.tsx", set.name), xml(set));
+    }
+    WriteResource("Maps/embedded.tmj", map(json));
+    WriteResource("Maps/tsj.tmj",
+                  map([](const Set& set) { return fmt::format(R"("source": "Sets/{}.tsj")", set.name); }));
+    WriteResource("Maps/tsx.tmj",
+                  map([](const Set& set) { return fmt::format(R"("source": "Sets/{}.tsx")", set.name); }));
+
+    const auto painting = [](const PaintedMap& map) {
+        std::vector<std::string> cells{fmt::format("{} of {} from ({}, {}) to ({}, {})", map.Name(), map.Tileset(),
+                                                   map.Min().x, map.Min().y, map.Max().x, map.Max().y)};
+        for (int y = map.Max().y; y >= map.Min().y; --y) {
+            for (int x = map.Min().x; x <= map.Max().x; ++x) {
+                if (map.GetTileData(x, y) != Tile::None) {
+                    cells.push_back(fmt::format("({}, {}): tile {}", x, y, TileAt(map, x, y).tileId));
+                }
+            }
+        }
+        return fmt::format("{}", fmt::join(cells, "; "));
+    };
+    for (const char* form : {"embedded", "tsj", "tsx"}) {
+        SCOPED_TRACE(form);
+        std::vector<std::string> read;
+        for (const PaintedMap& painted : Resources::Load<TiledMap>(fmt::format("Maps/{}.tmj", form))->Maps()) {
+            read.push_back(painting(painted));
+        }
+        EXPECT_THAT(read,
+                    testing::ElementsAre("Floor of ground from (0, 0) to (2, 1); (0, 1): tile 0; (0, 0): tile 1",
+                                         "Floor of walls from (-1, -1) to (1, 0); (0, 0): tile 0; (0, -1): tile 1",
+                                         "Floor of trim from (0, 0) to (2, 1); (2, 1): tile 0",
+                                         "Front of walls from (0, -1) to (2, 0); (0, 0): tile 0",
+                                         "Front of trim from (0, 0) to (2, 1); (1, 0): tile 0"));
+    }
+
+    const std::vector<std::string> warnings = Logged(LogLevel::Warning);
+    ASSERT_EQ(warnings.size(), 3u);
+    for (const std::string& warning : warnings) {
+        SCOPED_TRACE(warning);
+        const std::string trim = R"(the tile offset (16, 0) px of tileset "trim", which is not whole tiles)";
+        const std::size_t first = warning.find(trim);
+        ASSERT_NE(first, std::string::npos);
+        EXPECT_EQ(warning.find(trim, first + 1), std::string::npos) << "named once";
+        EXPECT_THAT(warning, testing::AllOf(testing::Not(testing::HasSubstr("walls")),
+                                            testing::Not(testing::HasSubstr(R"("Front")"))));
+    }
 }
 
 TEST_F(TiledFixtureTest, ASheetWithoutACountHoldsTheTilesThatFitOnItHoweverItIsSaved) {

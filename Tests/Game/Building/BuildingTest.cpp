@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <fstream>
+#include <set>
 
 #include "Assets/Scripts/Building/AreaBuildingConfig.h"
 #include "Assets/Scripts/Building/BuildingContainer.h"
@@ -186,6 +187,35 @@ TEST_F(Building, AnAreaCountsAsCompletedWhenTheGameEndsWithItsLastHammerInTheAir
     Launch();
     EXPECT_TRUE(IsRecorded(1));
     EXPECT_EQ(Reported("track_play_complete"), 1);
+}
+
+TEST_F(Building, EveryAreaStaysClearOfItsNameAndItsButtonsThroughItsWholeBuildOnEveryScreen) {
+    for (const Vector2Int screen : {Vector2Int{540, 1260}, Vector2Int{720, 1280}, Vector2Int{768, 1024}}) {
+        Options().screenSize = screen;
+        int used = 0;
+        int area = 0;
+        for (const int cost : {CottageCost, 50, 60, 74}) {
+            SCOPED_TRACE(fmt::format("{}x{}, the area from {} hammers on", screen.x, screen.y, used));
+            Open(used, cost);
+            std::set<std::string> covered;
+            int frame = 0;
+            player.SetWatcher([&] {
+                if (++frame % 5 == 0) {
+                    for (std::string& part : BuildingUnderTheScreen(DrawnFromBackToFront())) {
+                        covered.insert(std::move(part));
+                    }
+                }
+            });
+            player.Hold("Build", static_cast<float>(cost) / 8 + 1);
+            player.WaitFor("Next");
+            player.Wait(1);
+            player.SetWatcher(nullptr);
+            EXPECT_TRUE(IsRecorded(area++)) << "built whole";
+            EXPECT_THAT(covered, testing::IsEmpty());
+            used += cost;
+        }
+        EXPECT_EQ(used, AllAreasCost);
+    }
 }
 
 TEST_F(Building, WithEveryAreaBuiltTheLastIsShownCompleteAndTakesNoHammers) {

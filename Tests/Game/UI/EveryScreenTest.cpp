@@ -5,6 +5,7 @@
 #include "Engine/Scene/Scene.h"
 #include "Engine/UI/Text.h"
 #include "Runtime/Manager/Dialog/IDialogManager.h"
+#include "Runtime/Manager/Store/IStoreManager.h"
 #include "Tests/Support/Coverage.h"
 #include "Tests/Support/Game/GameTest.h"
 
@@ -12,6 +13,8 @@ using namespace Engine;
 using namespace Zorvane;
 
 namespace {
+
+constexpr int CottageCost = 38;
 
 class EveryScreenTest : public GameTest {
 protected:
@@ -26,6 +29,9 @@ protected:
         const std::vector<Drawn> drawn = DrawnFromBackToFront();
         for (const std::string& text : TextsCoveredInPart(drawn)) {
             covered.insert(fmt::format("{}: {}", moment, text));
+        }
+        for (const std::string& part : BuildingUnderTheScreen(drawn)) {
+            covered.insert(fmt::format("{}: {}", moment, part));
         }
         for (const Drawn& part : drawn) {
             if (!part.text.empty()) {
@@ -64,6 +70,18 @@ protected:
         });
     }
 
+    /// Builds the village's area a hammer at a time, looking at it once each hammer has landed, until Next shows.
+    void LookAtEveryStageOfTheBuild() {
+        LookAt("Build");
+        for (int hammer = 1; Player::Find("Build") && Player::CanReach(*Player::Find("Build")); ++hammer) {
+            ASSERT_LE(hammer, 60) << "the building was not finished";
+            player.Hold("Build", 1.0f / 8);
+            player.Wait(1.2f);
+            Look(fmt::format("the {} after {} presses of Build", Scene::Name(), hammer));
+        }
+        LookAt("Next");
+    }
+
     std::set<std::string> seen;      ///< The texts looked at.
     std::set<std::string> lookedAt;  ///< Where.
     std::set<std::string> covered;   ///< What was found, and where.
@@ -91,10 +109,11 @@ TEST_F(EveryScreenTest, NoTextIsCoveredInPartOnAnyDialogOrAdFromTheFirstLaunchOn
         player.Wait(1);  // Until the dialog has gone, and lets presses through.
         player.Solve();
         LookAt("CompleteRewardDialog/Claim");
+        // With the hammers of the levels to come, so that the whole cottage is built.
+        Service<Zorvane::IStoreManager>().AddBalance("hammer", CottageCost);
         player.Click("CompleteRewardDialog/Claim");
         player.WaitForScene("BuildingScene");
-        LookAt("Build");
-        player.Hold("Build", 1);
+        LookAtEveryStageOfTheBuild();
         player.Click("Next");
         player.WaitForScene("LevelScene");
 

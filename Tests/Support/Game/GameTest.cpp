@@ -24,6 +24,17 @@ std::vector<std::string> GameTest::ShippedLevelNames() {
     return names;
 }
 
+std::vector<std::string> GameTest::BuildingUnderTheScreen(const std::vector<Drawn>& drawn) {
+    if (Engine::Scene::Name() != "BuildingScene") {
+        return {};
+    }
+    return UnderACanvas(drawn, [](const Drawn& shown) {
+        const std::string_view name = shown.name;
+        return name.starts_with("Site/") && (name.ends_with("/Built") || name.ends_with("/Ghost") ||
+                                             name.find("/Bubble/") != std::string_view::npos);
+    });
+}
+
 GameTest::GameTest() {
     RegisterGameTypes();
 }

@@ -6,6 +6,7 @@
 
 #include "Engine/Content/Json.h"
 #include "Runtime/Core/ServiceLocator.h"
+#include "Tests/Support/Coverage.h"
 #include "Tests/Support/EngineTest.h"
 #include "Tests/Support/Game/GamePlayer.h"
 
@@ -34,6 +35,10 @@ protected:
     T& Get(std::string_view name) {
         return player.WaitFor(name, 0).RequireComponent<T>();
     }
+
+    /// The parts of the building on the village's screen and the bubbles over them that the screen's name, counter or
+    /// buttons lie on.
+    static std::vector<std::string> BuildingUnderTheScreen(const std::vector<Drawn>& drawn);
 
     template <class T>
     static T& Service() {
