@@ -284,7 +284,12 @@ SettingsFile::Result SettingsFile::Read(std::chrono::milliseconds lockWait, Valu
 void SettingsFile::ReadDatabase(bool onlyToRead, Values& values, Keys& aside) {
     const Statement table =
         Prepare(_database.get(), "SELECT type FROM sqlite_master WHERE name = 'settings' COLLATE NOCASE");
-    if (Step(table)) {
+    const bool hasTable = Step(table);
+    if (!hasTable && Exists(LastGoodPath())) {
+        // Cut short or emptied by another program: a file of ours that held records has a copy beside it.
+        throw DatabaseError(SQLITE_NOTADB, "it holds no settings");
+    }
+    if (hasTable) {
         if (TextOf(table, 0) != "table") {
             throw DatabaseError(SQLITE_NOTADB, "settings is a " + TextOf(table, 0) + ", not a table");
         }

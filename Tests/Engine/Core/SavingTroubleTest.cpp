@@ -704,21 +704,31 @@ TEST_F(SavingTroubleTest, ALogOfWritesDeletedDuringPlayIsNoticedAndTheWholeState
 }
 
 TEST_F(SavingTroubleTest, ASaveThatCannotBeReadGivesBackTheLastGoodOne) {
-    SaveProgress(DataPath() / "settings.db");
-    Restart();  // Reads it whole.
-    Quit();
-    {
-        std::fstream file(DataPath() / "settings.db", std::ios::in | std::ios::out | std::ios::binary);
-        file.write("not a database at all", 21);
+    const std::vector<std::pair<const char*, std::function<void(const std::filesystem::path&)>>> damages{
+        {"written over in place",
+         [](const auto& file) {
+             std::fstream stream(file, std::ios::in | std::ios::out | std::ios::binary);
+             stream.write("not a database at all", 21);
+         }},
+        {"cut to nothing", [](const auto& file) { std::filesystem::resize_file(file, 0); }},
+    };
+    for (const auto& [name, damage] : damages) {
+        SCOPED_TRACE(name);
+        Quit();
+        SaveProgress(DataPath() / "settings.db");
+        Restart();  // Reads it whole.
+        Quit();
+        damage(DataPath() / "settings.db");
+        Restart();
+        EXPECT_EQ(SettingsStore::Current().GetString("store_manager"), R"({"balances":{"coin":40}})");
+        EXPECT_EQ(SettingsStore::Current().GetString("level_manager_data"), R"({"won":2})");
+        EXPECT_TRUE(std::filesystem::exists(DataPath() / "settings.db.bad-1")) << "the damaged one kept as it was";
+        SettingsStore::Current().SetString("level_manager_data", R"({"won":3})");
+        Restart();
+        EXPECT_EQ(SettingsStore::Current().GetString("store_manager"), R"({"balances":{"coin":40}})");
+        EXPECT_EQ(SettingsStore::Current().GetString("level_manager_data"), R"({"won":3})");
+        std::filesystem::remove(DataPath() / "settings.db.bad-1");
     }
-    Restart();
-    EXPECT_EQ(SettingsStore::Current().GetString("store_manager"), R"({"balances":{"coin":40}})");
-    EXPECT_EQ(SettingsStore::Current().GetString("level_manager_data"), R"({"won":2})");
-    EXPECT_TRUE(std::filesystem::exists(DataPath() / "settings.db.bad-1")) << "the damaged one kept as it was";
-    SettingsStore::Current().SetString("level_manager_data", R"({"won":3})");
-    Restart();
-    EXPECT_EQ(SettingsStore::Current().GetString("store_manager"), R"({"balances":{"coin":40}})");
-    EXPECT_EQ(SettingsStore::Current().GetString("level_manager_data"), R"({"won":3})");
 }
 
 TEST_F(SavingTroubleTest, ADamagedSaveThatCannotBeMovedAsideIsLoggedOnce) {
