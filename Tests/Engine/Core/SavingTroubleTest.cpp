@@ -673,9 +673,11 @@ INSTANTIATE_TEST_SUITE_P(SavingTroubleTest, BackupTest,
                          [](const auto& info) { return testing::PrintToString(info.param); });
 
 TEST_F(SavingTroubleTest, TheLogOfWritesLeftByACrashStillCompletesTheSaveItBelongsTo) {
-    for (int round = 0; round < 3; ++round) {
-        SettingsStore::Current().SetInt("coins", 20 * round);
-        SettingsStore::Current().SetString("village", std::string(static_cast<std::size_t>(round) << 18, 'v'));
+    // The last round's record is long enough for the log to be folded into the file before the crash.
+    for (const std::size_t size : {std::size_t{0}, std::size_t{256} << 10, std::size_t{6} << 20}) {
+        SettingsStore::Current().SetString("village", std::string(size, 'v'));
+        Step();
+        SettingsStore::Current().SetInt("coins", static_cast<int>(size));
         Step();
         TemporaryFolder killed;
         for (const char* name : {"settings.db", "settings.db-wal"}) {
@@ -687,8 +689,8 @@ TEST_F(SavingTroubleTest, TheLogOfWritesLeftByACrashStillCompletesTheSaveItBelon
                                        std::filesystem::copy_options::overwrite_existing);
         }
         Restart();
-        EXPECT_EQ(SettingsStore::Current().GetInt("coins"), 20 * round);
-        EXPECT_EQ(SettingsStore::Current().GetString("village").size(), static_cast<std::size_t>(round) << 18);
+        EXPECT_EQ(SettingsStore::Current().GetInt("coins"), static_cast<int>(size));
+        EXPECT_EQ(SettingsStore::Current().GetString("village").size(), size);
     }
 }
 
