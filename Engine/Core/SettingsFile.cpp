@@ -221,10 +221,16 @@ void SettingsFile::Open(bool onlyToRead, bool create, std::chrono::milliseconds 
     Open(onlyToRead, create, lockWait);
 }
 
+void SettingsFile::Discard() {
+    if (_database) {
+        sqlite3_db_config(_database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        _database.reset();
+    }
+}
+
 void SettingsFile::SetAsideForeignLog(const std::string& why) {
     // Closed without folding it in, and kept: it may well hold what someone wants back.
-    sqlite3_db_config(_database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    _database.reset();
+    Discard();
     const std::string log = _path.string() + "-wal";
     const std::string aside = AsideFileName(log);
     std::error_code error;
@@ -255,8 +261,10 @@ SettingsFile::Result SettingsFile::Read(std::chrono::milliseconds lockWait, Valu
             return {Outcome::Damaged, fmt::format("{} is not a plain file of its own", name)};
         }
     }
-    // A file that cannot be written, and has no log of writes beside it, holds all it has in itself.
-    const bool noLog = !Exists(_path.string() + "-wal");
+    // A file that cannot be written, and has no log of writes beside it (or an empty one), holds all it has in
+    // itself.
+    const auto log = StampOf("-wal");
+    const bool noLog = !log || log->size == 0;
     const bool onlyToRead = noLog && faccessat(AT_FDCWD, _path.c_str(), W_OK, AT_EACCESS) != 0;
     try {
         try {
@@ -265,17 +273,17 @@ SettingsFile::Result SettingsFile::Read(std::chrono::milliseconds lockWait, Valu
         } catch (const DatabaseError& error) {
             // A folder that takes no new file (immutable, or without a free inode) refuses the log beside it, which
             // a file without a log does not need to be read.
-            if (onlyToRead || !noLog || !error.CannotOpen() || Exists(_path.string() + "-wal")) {
+            if (onlyToRead || !noLog || !error.CannotOpen() || StampOf("-wal") != log) {
                 throw;
             }
-            _database.reset();
+            Discard();
             values.clear();
             aside.clear();
             Open(true, false, lockWait);
             ReadDatabase(true, values, aside);
         }
     } catch (const DatabaseError& error) {
-        _database.reset();
+        Discard();
         return {error.IsDamage() ? Outcome::Damaged : Outcome::Unreachable, error.what()};
     }
     return {};
@@ -432,8 +440,7 @@ void SettingsFile::Close() {
     if (!IsAsLeft()) {
         // Replaced, written into by another program, or gone: our log of writes would be folded into that file now,
         // or taken for its own at the next start.
-        sqlite3_db_config(_database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-        _database.reset();
+        Discard();
         if (_log && StampOf("-wal") == _log) {
             std::error_code ignored;
             std::filesystem::remove(log, ignored);

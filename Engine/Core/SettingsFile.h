@@ -91,6 +91,8 @@ private:
     std::optional<Stamp> StampOf(std::string_view companion = "") const;
     void ReadDatabase(bool onlyToRead, Values& values, Keys& aside);
     void Open(bool onlyToRead, bool create, std::chrono::milliseconds lockWait);
+    /// Closes the database without folding its log of writes into the file.
+    void Discard();
     void SetAsideForeignLog(const std::string& why);
     void WriteTransaction(const Values& values, const Keys* changed);
     void FoldLogWhenLong();

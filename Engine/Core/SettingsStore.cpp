@@ -68,6 +68,10 @@ void SettingsStore::Set(std::string_view key, Value value) {
     _changed.emplace(key);
 }
 
+bool SettingsStore::Saves() const {
+    return _reason != Reason::NoFolder && _reason != Reason::Unread && _reason != Reason::ReadLate;
+}
+
 void SettingsStore::Enter(State state, Reason reason) {
     _state = state;
     _reason = reason;

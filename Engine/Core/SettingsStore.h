@@ -37,8 +37,6 @@ public:
         HeldBack,
     };
 
-    enum class Reason { None, FailedOnce, FailedAgain, NoFolder, Unread, ReadLate, Stopped };
-
     /// How long a start waits for another program to let go of the database.
     static constexpr std::chrono::milliseconds LockWait{3000};
 
@@ -71,17 +69,17 @@ public:
     void HoldBack(std::string_view why);
 
     State CurrentState() const { return _state; }
-    Reason CurrentReason() const { return _reason; }
     /// False after a start that could not read the file.
-    bool Saves() const {
-        return _reason != Reason::NoFolder && _reason != Reason::Unread && _reason != Reason::ReadLate;
-    }
+    bool Saves() const;
 
     /// Called, with the state it has come to, once each time that what the player wins stops being kept after the
     /// start: the game tells them. A time that came before there was anyone to call is told at once.
     void OnProgressNotKept(std::function<void(State)> tell);
 
 private:
+    /// Why the store is in its state; see each state for its reasons.
+    enum class Reason { None, FailedOnce, FailedAgain, NoFolder, Unread, ReadLate, Stopped };
+
     using Value = SettingsFile::Value;
     using Values = SettingsFile::Values;
     using Keys = SettingsFile::Keys;
