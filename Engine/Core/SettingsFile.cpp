@@ -9,8 +9,10 @@
 #include <array>
 #include <cctype>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <stdexcept>
+#include <type_traits>
 #include <vector>
 
 #include "Engine/Core/AsideName.h"
@@ -107,17 +109,23 @@ int IntOf(const Statement& row, int column) {
         std::clamp<sqlite3_int64>(number, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
-/// A number for a commit, which no other commit is likely to have had: never 0, which files of before had.
-std::int32_t FreshStateNumber() {
+/// A number for a log of writes, which no other log is likely to have had: never 0, which files of before had.
+std::int32_t FreshLogNumber() {
     std::uint32_t number = 0;
     sqlite3_randomness(sizeof number, &number);
     number &= 0x7fffffffU;
     return static_cast<std::int32_t>(number == 0 ? 1 : number);
 }
 
-std::int32_t BigEndianAt(const unsigned char* bytes) {
-    return static_cast<std::int32_t>(std::uint32_t{bytes[0]} << 24 | std::uint32_t{bytes[1]} << 16 |
-                                     std::uint32_t{bytes[2]} << 8 | std::uint32_t{bytes[3]});
+/// Tells records apart from others, but for a chance too small to matter.
+std::size_t HashOf(const SettingsFile::Values& values) {
+    std::size_t hash = values.size();
+    for (const auto& [key, value] : values) {
+        const std::size_t kept =
+            std::visit([](const auto& held) { return std::hash<std::decay_t<decltype(held)>>{}(held); }, value);
+        hash = (hash * 31 + std::hash<std::string>{}(key)) * 31 + kept;
+    }
+    return hash;
 }
 
 bool Exists(const std::string& path) {
@@ -143,23 +151,25 @@ std::optional<SettingsFile::Stamp> SettingsFile::StampOf(std::string_view compan
     if (lstat(name.c_str(), &status) != 0) {
         return std::nullopt;
     }
-    Stamp stamp{status.st_dev, status.st_ino, static_cast<std::uintmax_t>(status.st_size),
-                std::int64_t{status.st_mtim.tv_sec} * 1'000'000'000 + status.st_mtim.tv_nsec};
-    if (companion.empty() && S_ISREG(status.st_mode)) {
-        // The header's user version and application id: the numbers of the state that the file holds and of the
-        // state its log began on, which every commit of ours sets.
-        const int descriptor = open(name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-        std::array<unsigned char, 100> header{};
-        if (descriptor >= 0 &&
-            pread(descriptor, header.data(), header.size(), 0) == static_cast<ssize_t>(header.size())) {
-            stamp.state = BigEndianAt(&header[60]);
-            stamp.base = BigEndianAt(&header[68]);
+    return Stamp{status.st_dev, status.st_ino, static_cast<std::uintmax_t>(status.st_size),
+                 std::int64_t{status.st_mtim.tv_sec} * 1'000'000'000 + status.st_mtim.tv_nsec};
+}
+
+std::optional<SettingsFile::Numbers> SettingsFile::NumbersWithoutLog() const {
+    // Opened as immutable, SQLite reads the file alone and leaves the log beside it out.
+    sqlite3* opened = nullptr;
+    const std::string name = "file:" + EscapedForUri(ResolvedPath()) + "?immutable=1";
+    const int code =
+        sqlite3_open_v2(name.c_str(), &opened, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOFOLLOW, nullptr);
+    const std::unique_ptr<sqlite3, Closer> database(opened);
+    try {
+        if (code != SQLITE_OK) {
+            throw DatabaseError(opened);
         }
-        if (descriptor >= 0) {
-            close(descriptor);
-        }
+        return Numbers{Pragma(opened, "PRAGMA user_version"), Pragma(opened, "PRAGMA application_id")};
+    } catch (const DatabaseError&) {
+        return std::nullopt;
     }
-    return stamp;
 }
 
 bool SettingsFile::IsAsLeft() const {
@@ -207,14 +217,16 @@ void SettingsFile::Open(bool onlyToRead, bool create, std::chrono::milliseconds 
     const auto log = StampOf("-wal");
     if (!log || log->size == 0) {
         _base = Pragma(_database.get(), "PRAGMA user_version");
+        _logNumber.reset();
         return;
     }
     // A log left by a crash belongs to the state it began on. The file holds that state while nothing of the log
-    // has been folded into it, and a commit of the log once its first page has been.
-    const auto file = StampOf();
+    // has been folded into it, and the log's own number once its first page has been.
+    const auto file = NumbersWithoutLog();
     const std::int32_t began = Pragma(_database.get(), "PRAGMA application_id");
-    if (file && (file->state == began || file->base == began)) {
+    if (!file || file->log == began || file->base == began) {
         _base = began;
+        _logNumber = Pragma(_database.get(), "PRAGMA user_version");
         return;
     }
     SetAsideForeignLog(fmt::format("{}-wal was written beside another file", _path.string()));
@@ -408,9 +420,14 @@ void SettingsFile::WriteTransaction(const Values& values, const Keys* changed) {
                 add(key, value);
             }
         }
-        const std::string stamp =
-            fmt::format("PRAGMA user_version = {}; PRAGMA application_id = {}; COMMIT", FreshStateNumber(), _base);
-        Execute(_database.get(), stamp.c_str());
+        // The first commit of a log numbers it, in the header's user version, and says in its application id which
+        // state it began on.
+        const std::int32_t number = _logNumber.value_or(FreshLogNumber());
+        const std::string commit =
+            _logNumber ? std::string("COMMIT")
+                       : fmt::format("PRAGMA user_version = {}; PRAGMA application_id = {}; COMMIT", number, _base);
+        Execute(_database.get(), commit.c_str());
+        _logNumber = number;
     } catch (const DatabaseError&) {
         sqlite3_exec(_database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
@@ -425,8 +442,9 @@ void SettingsFile::FoldLogWhenLong() {
     int folded = -1;
     if (sqlite3_wal_checkpoint_v2(_database.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, &pages, &folded) == SQLITE_OK &&
         pages == folded) {
-        // The file now holds the last commit, and the log begins on it.
+        // The file now holds the whole log, and the next one begins on it.
         _base = Pragma(_database.get(), "PRAGMA user_version");
+        _logNumber.reset();
         _logFrames = 0;
     }
     _log = StampOf("-wal");
@@ -480,11 +498,20 @@ SettingsFile::Result SettingsFile::MoveAside(std::string& aside) {
 }
 
 void SettingsFile::KeepLastGood(const Values& values) const {
-    if (values.empty()) {
-        return;
+    const std::string copy = LastGoodPath();
+    if (!_lastGood) {
+        // A start after a quit finds the copy that the quit kept: it is not written again.
+        SettingsFile kept(copy);
+        Values before;
+        Keys aside;
+        _lastGood = kept.Read(std::chrono::milliseconds(0), before, aside).outcome == Outcome::Done ? HashOf(before)
+                                                                                                    : std::size_t{0};
+    }
+    const std::size_t hash = HashOf(values);
+    if (values.empty() || (hash == _lastGood && Exists(copy))) {
+        return;  // Nothing to keep, or kept already.
     }
     // Written beside it and put in its place whole, so that a crash meanwhile leaves the copy before.
-    const std::string copy = LastGoodPath();
     const std::string made = copy + ".new";
     std::error_code ignored;
     std::filesystem::remove(made, ignored);
@@ -517,7 +544,9 @@ void SettingsFile::KeepLastGood(const Values& values) const {
     if (error) {
         Log::Warning("Cannot keep a copy of {}: {}", _path.string(), error.message());
         std::filesystem::remove(made, ignored);
+        return;
     }
+    _lastGood = hash;
 }
 
 bool SettingsFile::RestoreLastGood() {

@@ -21,8 +21,8 @@ namespace Engine {
 ///
 /// The file is written only while it is the one that this run read or made, as the run last left it: one that
 /// another program put in its place, or wrote into, gets nothing of this run, not even the log of writes at the end.
-/// Each commit stamps the database's header with a number of its own, and the log with the number of the state it
-/// began on, so a log beside a file that is not that state (a backup put back after a crash) is never applied to it.
+/// Each log of writes stamps the database's header with a number of its own and the number of the state it began on,
+/// so a log beside a file that is not that state (a backup put back after a crash) is never applied to it.
 class SettingsFile {
 public:
     using Value = std::variant<std::string, int>;
@@ -82,13 +82,19 @@ private:
         std::uintmax_t node = 0;    ///< Its number within that file system.
         std::uintmax_t size = 0;    ///< In bytes.
         std::int64_t modified = 0;  ///< The time of its last change, in nanoseconds.
-        std::int32_t state = 0;     ///< The number of the last commit folded into it, from the database's header.
-        std::int32_t base = 0;      ///< The number of the state that commit's log began on.
         bool SameFile(const Stamp& other) const { return device == other.device && node == other.node; }
         bool operator==(const Stamp&) const = default;
     };
 
+    /// What the database's header says of the logs of writes: the user version and the application id.
+    struct Numbers {
+        std::int32_t log = 0;   ///< The number of the last log folded into the file.
+        std::int32_t base = 0;  ///< The number of the state that log began on.
+    };
+
     std::optional<Stamp> StampOf(std::string_view companion = "") const;
+    /// None when the file cannot be read alone.
+    std::optional<Numbers> NumbersWithoutLog() const;
     void ReadDatabase(bool onlyToRead, Values& values, Keys& aside);
     void Open(bool onlyToRead, bool create, std::chrono::milliseconds lockWait);
     /// Closes the database without folding its log of writes into the file.
@@ -105,8 +111,10 @@ private:
     std::optional<Stamp> _file;  ///< The file as this run last left it, once it has read or made one.
     std::optional<Stamp> _log;   ///< The log of writes beside it, as the last commit left it.
     std::int32_t _base = 0;      ///< The state that the log of writes began on: what the file holds without it.
-    bool _writeAll = false;      ///< The file was made again, or lost the log: the next write takes every record.
-    int _logFrames = 0;          ///< Pages in the log of writes, since it was last folded into the file.
+    std::optional<std::int32_t> _logNumber;        ///< The log's own number, once its first commit has given it one.
+    mutable std::optional<std::size_t> _lastGood;  ///< The hash of the records in the last good copy, once known.
+    bool _writeAll = false;  ///< The file was made again, or lost the log: the next write takes every record.
+    int _logFrames = 0;      ///< Pages in the log of writes, since it was last folded into the file.
 };
 
 }  // namespace Engine
