@@ -141,6 +141,13 @@ void SettingsFile::Closer::operator()(sqlite3* database) const {
 
 SettingsFile::SettingsFile(std::filesystem::path path) : _path(std::move(path)) {}
 
+SettingsFile::SettingsFile(std::filesystem::path path, bool onlyACopy)
+    : _path(std::move(path)), _onlyACopy(onlyACopy) {}
+
+SettingsFile SettingsFile::LastGoodOf(const std::filesystem::path& path) {
+    return {path.string() + ".last-good", true};
+}
+
 SettingsFile::~SettingsFile() {
     Close();
 }
@@ -269,7 +276,9 @@ SettingsFile::Result SettingsFile::Read(std::chrono::milliseconds lockWait, Valu
             }
             continue;
         }
-        if (!S_ISREG(status.st_mode) || status.st_nlink != 1) {
+        // The last good copy is only ever read, and replaced whole: another name of it, as a backup made of links
+        // leaves, changes nothing.
+        if (!S_ISREG(status.st_mode) || (status.st_nlink != 1 && !_onlyACopy)) {
             return {Outcome::Damaged, fmt::format("{} is not a plain file of its own", name)};
         }
     }
@@ -501,7 +510,7 @@ void SettingsFile::KeepLastGood(const Values& values) const {
     const std::string copy = LastGoodPath();
     if (!_lastGood) {
         // A start after a quit finds the copy that the quit kept: it is not written again.
-        SettingsFile kept(copy);
+        SettingsFile kept = LastGoodOf(_path);
         Values before;
         Keys aside;
         _lastGood = kept.Read(std::chrono::milliseconds(0), before, aside).outcome == Outcome::Done ? HashOf(before)
@@ -550,7 +559,7 @@ void SettingsFile::KeepLastGood(const Values& values) const {
 }
 
 bool SettingsFile::RestoreLastGood() {
-    SettingsFile copy(LastGoodPath());
+    SettingsFile copy = LastGoodOf(_path);
     Values values;
     Keys aside;
     if (!Exists(copy.Path().string()) ||

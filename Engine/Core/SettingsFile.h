@@ -76,6 +76,10 @@ private:
         void operator()(sqlite3* database) const;
     };
 
+    SettingsFile(std::filesystem::path path, bool onlyACopy);
+    /// The last good copy beside the file `path`, to read.
+    static SettingsFile LastGoodOf(const std::filesystem::path& path);
+
     /// What a file is, as far as telling it from another goes.
     struct Stamp {
         std::uintmax_t device = 0;  ///< The number of the file system it lies on.
@@ -113,6 +117,7 @@ private:
     std::int32_t _base = 0;      ///< The state that the log of writes began on: what the file holds without it.
     std::optional<std::int32_t> _logNumber;        ///< The log's own number, once its first commit has given it one.
     mutable std::optional<std::size_t> _lastGood;  ///< The hash of the records in the last good copy, once known.
+    bool _onlyACopy = false;                       ///< The last good copy, which may have other names too.
     bool _writeAll = false;  ///< The file was made again, or lost the log: the next write takes every record.
     int _logFrames = 0;      ///< Pages in the log of writes, since it was last folded into the file.
 };

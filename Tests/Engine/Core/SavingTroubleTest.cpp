@@ -713,6 +713,15 @@ TEST_F(SavingTroubleTest, ASaveThatCannotBeReadGivesBackTheLastGoodOne) {
              stream.write("not a database at all", 21);
          }},
         {"cut to nothing", [](const auto& file) { std::filesystem::resize_file(file, 0); }},
+        {"linked, with its copy, by a backup made of links",
+         [](const auto& file) {
+             const auto backup = file.parent_path().parent_path() / "backup";
+             std::filesystem::create_directories(backup);
+             for (const char* name : {"settings.db", "settings.db.last-good"}) {
+                 std::filesystem::remove(backup / name);
+                 std::filesystem::create_hard_link(file.parent_path() / name, backup / name);
+             }
+         }},
     };
     for (const auto& [name, damage] : damages) {
         SCOPED_TRACE(name);
