@@ -228,12 +228,13 @@ void SettingsFile::Open(bool onlyToRead, bool create, std::chrono::milliseconds 
         return;
     }
     // A log left by a crash belongs to the state it began on. The file holds that state while nothing of the log
-    // has been folded into it, and the log's own number once its first page has been.
+    // has been folded into it, and the log's own numbers once its first page has been.
     const auto file = NumbersWithoutLog();
-    const std::int32_t began = Pragma(_database.get(), "PRAGMA application_id");
-    if (!file || file->log == began || file->base == began) {
-        _base = began;
-        _logNumber = Pragma(_database.get(), "PRAGMA user_version");
+    const Numbers written{Pragma(_database.get(), "PRAGMA user_version"),
+                          Pragma(_database.get(), "PRAGMA application_id")};
+    if (!file || file->log == written.base || (file->log == written.log && file->base == written.base)) {
+        _base = written.base;
+        _logNumber = written.log;
         return;
     }
     SetAsideForeignLog(fmt::format("{}-wal was written beside another file", _path.string()));

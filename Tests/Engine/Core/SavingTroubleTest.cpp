@@ -565,6 +565,26 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace
 
+/// The database and its log of writes, as a kill at some moment left them.
+class Killed {
+public:
+    explicit Killed(const std::filesystem::path& folder) {
+        for (const char* name : {"settings.db", "settings.db-wal"}) {
+            std::filesystem::copy_file(folder / name, _files.Path() / name);
+        }
+    }
+
+    void PutBack(const std::filesystem::path& folder, std::initializer_list<const char*> names) const {
+        for (const char* name : names) {
+            std::filesystem::copy_file(_files.Path() / name, folder / name,
+                                       std::filesystem::copy_options::overwrite_existing);
+        }
+    }
+
+private:
+    TemporaryFolder _files;
+};
+
 /// The shapes of a backup that holds 20 coins, made elsewhere by the game and closed.
 enum class Backup { SameShape, OneMoreLargeRecord, OneMoreTable };
 
@@ -651,15 +671,9 @@ TEST_P(BackupTest, PutBackAfterACrashIsNotUndoneByTheLogOfWritesTheCrashLeft) {
     SettingsStore::Current().SetString("store_manager", R"({"balances":{"coin":60}})");
     SettingsStore::Current().SetString("level_manager_data", R"({"won":3})");
     Step();
-    TemporaryFolder killed;  // The files as a kill now leaves them.
-    for (const char* name : {"settings.db", "settings.db-wal"}) {
-        std::filesystem::copy_file(DataPath() / name, killed.Path() / name);
-    }
+    const Killed killed(DataPath());
     Quit();
-    for (const char* name : {"settings.db", "settings.db-wal"}) {
-        std::filesystem::copy_file(killed.Path() / name, DataPath() / name,
-                                   std::filesystem::copy_options::overwrite_existing);
-    }
+    killed.PutBack(DataPath(), {"settings.db", "settings.db-wal"});
     TemporaryFolder elsewhere;
     CopyInPlace(MakeBackup(elsewhere.Path(), GetParam()), DataPath() / "settings.db");
     Restart();
@@ -679,15 +693,9 @@ TEST_F(SavingTroubleTest, TheLogOfWritesLeftByACrashStillCompletesTheSaveItBelon
         Step();
         SettingsStore::Current().SetInt("coins", static_cast<int>(size));
         Step();
-        TemporaryFolder killed;
-        for (const char* name : {"settings.db", "settings.db-wal"}) {
-            std::filesystem::copy_file(DataPath() / name, killed.Path() / name);
-        }
+        const Killed killed(DataPath());
         Quit();
-        for (const char* name : {"settings.db", "settings.db-wal"}) {
-            std::filesystem::copy_file(killed.Path() / name, DataPath() / name,
-                                       std::filesystem::copy_options::overwrite_existing);
-        }
+        killed.PutBack(DataPath(), {"settings.db", "settings.db-wal"});
         Restart();
         EXPECT_EQ(SettingsStore::Current().GetInt("coins"), static_cast<int>(size));
         EXPECT_EQ(SettingsStore::Current().GetString("village").size(), size);
@@ -801,3 +809,36 @@ TEST_P(NoNewFileTest, TheStartShowsTheSavedProgress) {
 
 INSTANTIATE_TEST_SUITE_P(SavingTroubleTest, NoNewFileTest, testing::Values("Immutable", "InodesUsedUp"),
                          [](const auto& info) { return std::string(info.param); });
+
+TEST_F(SavingTroubleTest, ALogAlreadyFoldedIntoTheFileIsItsOwnAndOneBegunOnTheSameStateElsewhereIsNot) {
+    SettingsStore::Current().SetInt("coins", 20);
+    Restart();
+    SettingsStore::Current().SetInt("coins", 40);
+    Step();
+    const Killed first(DataPath());
+    Quit();
+    // The same state played on another way, as a copy of the folder might have been.
+    first.PutBack(DataPath(), {"settings.db"});
+    std::filesystem::remove(DataPath() / "settings.db-wal");
+    Restart();
+    EXPECT_EQ(SettingsStore::Current().GetInt("coins"), 20);
+    SettingsStore::Current().SetInt("coins", 60);
+    Step();
+    const Killed other(DataPath());
+    Quit();
+
+    // A crash after the first log was folded in, and before it was removed: it is applied again, to the same end.
+    first.PutBack(DataPath(), {"settings.db", "settings.db-wal"});
+    Restart();
+    Quit();
+    first.PutBack(DataPath(), {"settings.db-wal"});
+    Restart();
+    EXPECT_EQ(SettingsStore::Current().GetInt("coins"), 40);
+    EXPECT_FALSE(std::filesystem::exists(DataPath() / "settings.db-wal.bad-1"));
+    Quit();
+
+    other.PutBack(DataPath(), {"settings.db-wal"});
+    Restart();
+    EXPECT_EQ(SettingsStore::Current().GetInt("coins"), 40) << "the other log began on the state before";
+    EXPECT_TRUE(std::filesystem::exists(DataPath() / "settings.db-wal.bad-1"));
+}
