@@ -1,18 +1,13 @@
 #pragma once
 
 #include <chrono>
-#include <cstdint>
 #include <filesystem>
 #include <functional>
-#include <map>
-#include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
-#include <variant>
 
-struct sqlite3;
+#include "Engine/Core/SettingsFile.h"
 
 namespace Engine {
 
@@ -21,20 +16,24 @@ namespace Engine {
 /// its lock while it is open, and no shared-memory file beside it: no other program reads it meanwhile.
 class SettingsStore {
 public:
-    /// What a commit does, and what the player hears of it. These are all the states and all their moves.
+    /// What a commit does, and what the player hears of it. These are all the states and all their moves; each has
+    /// reasons of its own, below.
     enum class State {
-        /// Writes every change as one transaction; tells nothing. A write that fails: `Failing`. The file there
-        /// another one than was read (a restored backup, another program's copy): `HeldBack`. The file gone: it is
-        /// made again with every record.
+        /// Writes every change as one transaction; tells nothing. A write that fails: `Failing`, `FailedOnce`. The
+        /// file there another one than was read, or written into by another program: `HeldBack`, `Stopped`. The file
+        /// gone, or its log of writes: every record is written again.
         Saving,
-        /// Keeps every change pending and tries all of them again at each commit; logs the first failure. The player
-        /// is told once, when the try after the first failure fails too. A write that succeeds: `Saving`.
+        /// Keeps every change pending and tries all of them again at each commit. `FailedOnce`: the failure is
+        /// logged, and a second one in a row tells the player and moves to `FailedAgain`, which tells nothing more. A
+        /// write that succeeds: `Saving`.
         Failing,
-        /// Writes nothing for the rest of the run, and the file is read at the next start. Entered at the start when
-        /// the file is sound but cannot be read now (a lock, a folder without access): the records then begin empty,
-        /// and writing them would replace the player's progress; the store reads the file once it can, and then holds
-        /// what the file holds. The player is told at the start by whoever asks `Saves()`, and once on entering it
-        /// later.
+        /// Writes nothing for the rest of the run, and the file is read at the next start. `NoFolder`: there is no
+        /// data folder. `Unread`: the start found the file sound but could not read it (a lock, a folder without
+        /// access), or could not move a damaged one aside; the records then begin empty, and writing them would
+        /// replace the player's progress. Each commit tries to read it again, logging nothing more, and once it can:
+        /// `ReadLate`, which holds what the file holds. These three tell the player at the start through whoever
+        /// asks `Saves()`. `Stopped`: entered during play (the file another, another copy of the game on the folder),
+        /// which tells the player once.
         HeldBack,
     };
 
@@ -42,8 +41,11 @@ public:
     static constexpr std::chrono::milliseconds LockWait{3000};
 
     /// A file that cannot be read as our database (damaged, of another layout, or not a plain file at all) is moved
-    /// aside, and the store starts empty. An empty `file` saves nothing, and starts `HeldBack`.
+    /// aside, and the store starts from the last good copy that it kept of the records, or empty without one. An
+    /// empty `file` saves nothing, and starts `HeldBack`.
     explicit SettingsStore(std::filesystem::path file, std::chrono::milliseconds lockWait = LockWait);
+    SettingsStore(const SettingsStore&) = delete;
+    SettingsStore& operator=(const SettingsStore&) = delete;
     ~SettingsStore();
 
     /// The running application's store.
@@ -68,58 +70,35 @@ public:
 
     State CurrentState() const { return _state; }
     /// False after a start that could not read the file.
-    bool Saves() const { return !_heldBackFromStart; }
+    bool Saves() const;
 
     /// Called, with the state it has come to, once each time that what the player wins stops being kept after the
     /// start: the game tells them. A time that came before there was anyone to call is told at once.
     void OnProgressNotKept(std::function<void(State)> tell);
 
 private:
-    using Value = std::variant<std::string, int>;
-    using Values = std::map<std::string, Value, std::less<>>;
-    using Keys = std::set<std::string, std::less<>>;
+    /// Why the store is in its state; see each state for its reasons.
+    enum class Reason { None, FailedOnce, FailedAgain, NoFolder, Unread, ReadLate, Stopped };
 
-    struct Closer {
-        void operator()(sqlite3* database) const;
-    };
-
-    /// Where the open database lies on the disk, to see whether it is still there.
-    struct FileId {
-        std::uintmax_t device;  ///< The number of the file system it lies on.
-        std::uintmax_t node;    ///< Its number within that file system.
-        bool operator==(const FileId&) const = default;
-    };
+    using Value = SettingsFile::Value;
+    using Values = SettingsFile::Values;
+    using Keys = SettingsFile::Keys;
 
     void Set(std::string_view key, Value value);
-    void Open(int flags);
-    void Close();
+    void Enter(State state, Reason reason);
     /// True when the file was read, or moved aside as unreadable; the values are replaced only then.
     bool TryLoad(std::chrono::milliseconds lockWait);
-    void Load(std::chrono::milliseconds lockWait, Values& values, Keys& aside);
-    bool MoveAside();
     bool CommitHeldBack();
-    void WriteChanges();
-    void WriteTransaction();
-    void RememberMadeFile();
     void Tell();
-    std::optional<FileId> IdOfFile(std::string_view companion = "") const;
-    std::string ReadAside(std::string_view key, std::string_view fallback) const;
-    /// The file, with the links on the way to its folder resolved.
-    std::string ResolvedPath() const;
 
-    std::filesystem::path _file;
-    std::unique_ptr<sqlite3, Closer> _database;
-    std::optional<FileId> _openFile;  ///< The file that the store read or made, whose records it writes to.
-    std::optional<FileId> _openLog;   ///< The log of writes beside it, as the last commit left it.
+    std::optional<SettingsFile> _file;  ///< None without a data folder.
     Values _values;
     Keys _changed;
     Keys _aside;  ///< Records set aside, which stay in the file until asked for.
     State _state = State::Saving;
-    int _failedTries = 0;             ///< In a row, while `Failing`.
-    bool _heldBackFromStart = false;  ///< The start could not read the file.
-    bool _unread = false;             ///< `HeldBack`, and the file has not been read yet.
+    Reason _reason = Reason::None;
     std::function<void(State)> _tell;
-    bool _untold = false;  ///< Saving stopped before there was anyone to tell.
+    std::optional<State> _untold;  ///< Where saving stopped before there was anyone to tell.
 };
 
 }  // namespace Engine

@@ -545,9 +545,300 @@ INSTANTIATE_TEST_SUITE_P(
                                            "CREATE TABLE other (key TEXT PRIMARY KEY, value);"
                                            "CREATE VIEW settings AS SELECT key, value FROM other");
                                    }},
-                    NotOurDatabase{"a table of another layout", [](const auto& file, const auto&) {
+                    NotOurDatabase{"a table of another layout",
+                                   [](const auto& file, const auto&) {
                                        ForeignConnection(file).Run(
                                            "CREATE TABLE settings (key, value, extra NOT NULL)");
+                                   }},
+                    NotOurDatabase{"a table with a trigger",
+                                   [](const auto& file, const auto&) {
+                                       ForeignConnection(file).Run(
+                                           "CREATE TABLE settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID;"
+                                           "CREATE TRIGGER keep AFTER INSERT ON settings BEGIN "
+                                           "UPDATE settings SET value = 1 WHERE key = new.key; END");
+                                   }},
+                    NotOurDatabase{"a hard link to a database elsewhere", [](const auto& file, const auto& outside) {
+                                       ForeignConnection(outside / "elsewhere.db")
+                                           .Run("CREATE TABLE settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+                                       std::filesystem::create_hard_link(outside / "elsewhere.db", file);
                                    }}));
 
 }  // namespace
+
+/// The database and its log of writes, as a kill at some moment left them.
+class Killed {
+public:
+    explicit Killed(const std::filesystem::path& folder) {
+        for (const char* name : {"settings.db", "settings.db-wal"}) {
+            std::filesystem::copy_file(folder / name, _files.Path() / name);
+        }
+    }
+
+    void PutBack(const std::filesystem::path& folder, std::initializer_list<const char*> names) const {
+        for (const char* name : names) {
+            std::filesystem::copy_file(_files.Path() / name, folder / name,
+                                       std::filesystem::copy_options::overwrite_existing);
+        }
+    }
+
+private:
+    TemporaryFolder _files;
+};
+
+/// The shapes of a backup that holds 20 coins, made elsewhere by the game and closed.
+enum class Backup { SameShape, OneMoreLargeRecord, OneMoreTable };
+
+void PrintTo(Backup backup, std::ostream* stream) {
+    *stream << (backup == Backup::SameShape            ? "SameShape"
+                : backup == Backup::OneMoreLargeRecord ? "OneMoreLargeRecord"
+                                                       : "OneMoreTable");
+}
+
+std::filesystem::path MakeBackup(const std::filesystem::path& folder, Backup shape) {
+    const auto file = folder / "backup.db";
+    {
+        SettingsStore backup(file);
+        backup.SetString("store_manager", R"({"balances":{"coin":20}})");
+        backup.SetString("level_manager_data", R"({"won":1})");
+        if (shape == Backup::OneMoreLargeRecord) {
+            backup.SetString("village", std::string(256 << 10, 'v'));
+        }
+        EXPECT_TRUE(backup.Commit());
+    }
+    if (shape == Backup::OneMoreTable) {
+        ForeignConnection(file).Run("CREATE TABLE notes (text); INSERT INTO notes VALUES ('mine')");
+    }
+    return file;
+}
+
+/// Copies a file over another the way `cp` does: into the same file, which keeps its number on the disk.
+void CopyInPlace(const std::filesystem::path& from, const std::filesystem::path& to) {
+    struct stat before{};
+    struct stat after{};
+    ASSERT_EQ(lstat(to.c_str(), &before), 0);
+    std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing);
+    ASSERT_EQ(lstat(to.c_str(), &after), 0);
+    ASSERT_EQ(before.st_ino, after.st_ino) << "written into the same file";
+}
+
+class BackupTest : public SavingTroubleTest, public testing::WithParamInterface<Backup> {
+protected:
+    void ExpectTheBackup() {
+        EXPECT_EQ(SettingsStore::Current().GetString("store_manager"), R"({"balances":{"coin":20}})");
+        EXPECT_EQ(SettingsStore::Current().GetString("level_manager_data"), R"({"won":1})");
+        EXPECT_EQ(SettingsStore::Current().GetString("building_manager_data"), "") << "nothing of ours mixed in";
+        EXPECT_EQ(SettingsStore::Current().GetString("village").size(),
+                  GetParam() == Backup::OneMoreLargeRecord ? std::size_t{256 << 10} : 0);
+        EXPECT_TRUE(SettingsStore::Current().Saves());
+        EXPECT_FALSE(std::filesystem::exists(DataPath() / "settings.db.bad-1"));
+    }
+};
+
+TEST_P(BackupTest, CopiedOverTheSaveDuringPlayIsTakenForAnotherFileAtTheNextSaveAndAtQuit) {
+    for (const bool atASave : {true, false}) {
+        SCOPED_TRACE(atASave ? "at a save" : "at quit");
+        int told = 0;
+        SettingsStore::Current().OnProgressNotKept([&](SettingsStore::State) { ++told; });
+        SettingsStore::Current().SetString("store_manager", R"({"balances":{"coin":40}})");
+        SettingsStore::Current().SetString("level_manager_data", R"({"won":2})");
+        Step();
+        SettingsStore::Current().SetString("level_manager_data", R"({"won":3})");
+        Step();
+        TemporaryFolder elsewhere;
+        const auto backup = MakeBackup(elsewhere.Path(), GetParam());
+        CopyInPlace(backup, DataPath() / "settings.db");
+        if (atASave) {
+            SettingsStore::Current().SetString("building_manager_data", R"({"usedHammer":4})");
+            Step();
+            EXPECT_EQ(SettingsStore::Current().CurrentState(), SettingsStore::State::HeldBack);
+            Advance(5);
+            EXPECT_EQ(told, 1);
+        }
+        Quit();
+        EXPECT_TRUE(ReadFile(DataPath() / "settings.db") == ReadFile(backup)) << "nothing of this run written into it";
+        EXPECT_FALSE(std::filesystem::exists(DataPath() / "settings.db-wal")) << "nor beside it";
+        Restart();
+        ExpectTheBackup();
+        std::filesystem::remove(DataPath() / "settings.db");
+        Restart();
+    }
+}
+
+TEST_P(BackupTest, PutBackAfterACrashIsNotUndoneByTheLogOfWritesTheCrashLeft) {
+    SettingsStore::Current().SetString("store_manager", R"({"balances":{"coin":40}})");
+    SettingsStore::Current().SetString("level_manager_data", R"({"won":2})");
+    Restart();
+    SettingsStore::Current().SetString("store_manager", R"({"balances":{"coin":60}})");
+    SettingsStore::Current().SetString("level_manager_data", R"({"won":3})");
+    Step();
+    const Killed killed(DataPath());
+    Quit();
+    killed.PutBack(DataPath(), {"settings.db", "settings.db-wal"});
+    TemporaryFolder elsewhere;
+    CopyInPlace(MakeBackup(elsewhere.Path(), GetParam()), DataPath() / "settings.db");
+    Restart();
+    ExpectTheBackup();
+    Restart();
+    ExpectTheBackup();
+}
+
+INSTANTIATE_TEST_SUITE_P(SavingTroubleTest, BackupTest,
+                         testing::Values(Backup::SameShape, Backup::OneMoreLargeRecord, Backup::OneMoreTable),
+                         [](const auto& info) { return testing::PrintToString(info.param); });
+
+TEST_F(SavingTroubleTest, TheLogOfWritesLeftByACrashStillCompletesTheSaveItBelongsTo) {
+    // The last round's record is long enough for the log to be folded into the file before the crash.
+    for (const std::size_t size : {std::size_t{0}, std::size_t{256} << 10, std::size_t{6} << 20}) {
+        SettingsStore::Current().SetString("village", std::string(size, 'v'));
+        Step();
+        SettingsStore::Current().SetInt("coins", static_cast<int>(size));
+        Step();
+        const Killed killed(DataPath());
+        Quit();
+        killed.PutBack(DataPath(), {"settings.db", "settings.db-wal"});
+        Restart();
+        EXPECT_EQ(SettingsStore::Current().GetInt("coins"), static_cast<int>(size));
+        EXPECT_EQ(SettingsStore::Current().GetString("village").size(), size);
+    }
+}
+
+TEST_F(SavingTroubleTest, ALogOfWritesDeletedDuringPlayIsNoticedAndTheWholeStateWrittenAgain) {
+    SettingsStore::Current().SetString("store_manager", R"({"balances":{"coin":40}})");
+    Step();
+    std::filesystem::remove(DataPath() / "settings.db-wal");
+    SettingsStore::Current().SetString("level_manager_data", R"({"won":1})");
+    Step();
+    SettingsStore::Current().SetString("level_manager_data", R"({"won":2})");
+    Step();
+    ExpectTheProgressKept(DataPath() / "settings.db");  // As a kill now would leave it.
+}
+
+TEST_F(SavingTroubleTest, ASaveThatCannotBeReadGivesBackTheLastGoodOne) {
+    const std::vector<std::pair<const char*, std::function<void(const std::filesystem::path&)>>> damages{
+        {"written over in place",
+         [](const auto& file) {
+             std::fstream stream(file, std::ios::in | std::ios::out | std::ios::binary);
+             stream.write("not a database at all", 21);
+         }},
+        {"cut to nothing", [](const auto& file) { std::filesystem::resize_file(file, 0); }},
+        {"linked, with its copy, by a backup made of links",
+         [](const auto& file) {
+             const auto backup = file.parent_path().parent_path() / "backup";
+             std::filesystem::create_directories(backup);
+             for (const char* name : {"settings.db", "settings.db.last-good"}) {
+                 std::filesystem::remove(backup / name);
+                 std::filesystem::create_hard_link(file.parent_path() / name, backup / name);
+             }
+         }},
+    };
+    for (const auto& [name, damage] : damages) {
+        SCOPED_TRACE(name);
+        Quit();
+        SaveProgress(DataPath() / "settings.db");
+        Restart();  // Reads it whole.
+        Quit();
+        damage(DataPath() / "settings.db");
+        Restart();
+        EXPECT_EQ(SettingsStore::Current().GetString("store_manager"), R"({"balances":{"coin":40}})");
+        EXPECT_EQ(SettingsStore::Current().GetString("level_manager_data"), R"({"won":2})");
+        EXPECT_TRUE(std::filesystem::exists(DataPath() / "settings.db.bad-1")) << "the damaged one kept as it was";
+        SettingsStore::Current().SetString("level_manager_data", R"({"won":3})");
+        Restart();
+        EXPECT_EQ(SettingsStore::Current().GetString("store_manager"), R"({"balances":{"coin":40}})");
+        EXPECT_EQ(SettingsStore::Current().GetString("level_manager_data"), R"({"won":3})");
+        std::filesystem::remove(DataPath() / "settings.db.bad-1");
+    }
+}
+
+TEST_F(SavingTroubleTest, ADamagedSaveThatCannotBeMovedAsideIsLoggedOnce) {
+    Quit();
+    WriteFile(DataPath() / "settings.db", std::string(5000, 'x'));
+    MountPoint folder(DataPath());
+    MOUNT_OR_SKIP(folder.MakeReadOnly());
+    Restart();
+    SettingsStore::Current().SetInt("coins", 5);
+    Advance(7);
+    EXPECT_THAT(Logged(LogLevel::Error), Contains(HasSubstr("Cannot read")).Times(1));
+    EXPECT_THAT(Logged(LogLevel::Error), Contains(HasSubstr("Cannot move")).Times(1));
+    folder.Unmount();
+    Advance(3);
+    Restart();
+    EXPECT_TRUE(std::filesystem::exists(DataPath() / "settings.db.bad-1"));
+}
+
+/// Folders that take no new file: the save is read, and the wins are written once they can be.
+class NoNewFileTest : public SavingTroubleTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(NoNewFileTest, TheStartShowsTheSavedProgress) {
+    MountPoint disk(DataPath() / "disk");
+    MOUNT_OR_SKIP(disk.Mount("tmpfs", "tmpfs", 0, "size=1m,nr_inodes=16"));
+    const auto file = disk.Path() / "settings.db";
+    SaveProgress(file);
+    const bool immutable = std::string_view(GetParam()) == "Immutable";
+    std::vector<std::filesystem::path> fillers;
+    if (immutable) {
+        ASSERT_TRUE(SetImmutable(disk.Path(), true));
+    } else {
+        for (int index = 0; index < 64; ++index) {
+            const auto filler = disk.Path() / std::to_string(index);
+            const int descriptor = open(filler.c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0644);
+            if (descriptor < 0) {
+                break;
+            }
+            close(descriptor);
+            fillers.push_back(filler);
+        }
+    }
+    {
+        SettingsStore store(file);
+        EXPECT_TRUE(store.Saves());
+        EXPECT_EQ(store.GetString("store_manager"), R"({"balances":{"coin":40}})");
+        store.SetString("level_manager_data", R"({"won":3})");
+        EXPECT_FALSE(store.Commit());
+        EXPECT_EQ(store.CurrentState(), SettingsStore::State::Failing);
+        if (immutable) {
+            ASSERT_TRUE(SetImmutable(disk.Path(), false));
+        }
+        for (const auto& filler : fillers) {
+            std::filesystem::remove(filler);
+        }
+        EXPECT_TRUE(store.Commit());
+    }
+    EXPECT_EQ(SavedNow(file)->GetString("level_manager_data"), R"({"won":3})");
+}
+
+INSTANTIATE_TEST_SUITE_P(SavingTroubleTest, NoNewFileTest, testing::Values("Immutable", "InodesUsedUp"),
+                         [](const auto& info) { return std::string(info.param); });
+
+TEST_F(SavingTroubleTest, ALogAlreadyFoldedIntoTheFileIsItsOwnAndOneBegunOnTheSameStateElsewhereIsNot) {
+    SettingsStore::Current().SetInt("coins", 20);
+    Restart();
+    SettingsStore::Current().SetInt("coins", 40);
+    Step();
+    const Killed first(DataPath());
+    Quit();
+    // The same state played on another way, as a copy of the folder might have been.
+    first.PutBack(DataPath(), {"settings.db"});
+    std::filesystem::remove(DataPath() / "settings.db-wal");
+    Restart();
+    EXPECT_EQ(SettingsStore::Current().GetInt("coins"), 20);
+    SettingsStore::Current().SetInt("coins", 60);
+    Step();
+    const Killed other(DataPath());
+    Quit();
+
+    // A crash after the first log was folded in, and before it was removed: it is applied again, to the same end.
+    first.PutBack(DataPath(), {"settings.db", "settings.db-wal"});
+    Restart();
+    Quit();
+    first.PutBack(DataPath(), {"settings.db-wal"});
+    Restart();
+    EXPECT_EQ(SettingsStore::Current().GetInt("coins"), 40);
+    EXPECT_FALSE(std::filesystem::exists(DataPath() / "settings.db-wal.bad-1"));
+    Quit();
+
+    other.PutBack(DataPath(), {"settings.db-wal"});
+    Restart();
+    EXPECT_EQ(SettingsStore::Current().GetInt("coins"), 40) << "the other log began on the state before";
+    EXPECT_TRUE(std::filesystem::exists(DataPath() / "settings.db-wal.bad-1"));
+}

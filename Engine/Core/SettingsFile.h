@@ -1,0 +1,127 @@
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <variant>
+
+struct sqlite3;
+
+namespace Engine {
+
+/// The database that keeps the settings on the disk, and the files that SQLite keeps beside it: a table `settings`
+/// (`key`, `value`) with a write-ahead log, locked while it is open. Each try answers what it came to, and leaves what
+/// to do about it to the caller.
+///
+/// The file is written only while it is the one that this run read or made, as the run last left it: one that
+/// another program put in its place, or wrote into, gets nothing of this run, not even the log of writes at the end.
+/// Each log of writes stamps the database's header with a number of its own and the number of the state it began on,
+/// so a log beside a file that is not that state (a backup put back after a crash) is never applied to it.
+class SettingsFile {
+public:
+    using Value = std::variant<std::string, int>;
+    using Values = std::map<std::string, Value, std::less<>>;
+    using Keys = std::set<std::string, std::less<>>;
+
+    enum class Outcome {
+        Done,         ///< Read, or written whole.
+        Unreachable,  ///< Not to be read or written now (a lock, the access, the disk), and may be later.
+        Damaged,      ///< No database of ours: damaged, of another layout, or not a plain file of its own.
+        Replaced,     ///< Another file lies there than the one read or made, or another program wrote into it.
+    };
+
+    struct Result {
+        Outcome outcome = Outcome::Done;
+        std::string why;  ///< What went wrong, for the log; empty when done.
+    };
+
+    explicit SettingsFile(std::filesystem::path path);
+    SettingsFile(const SettingsFile&) = delete;
+    SettingsFile& operator=(const SettingsFile&) = delete;
+    ~SettingsFile();
+
+    const std::filesystem::path& Path() const { return _path; }
+
+    /// Every record but those set aside (keys that end in ".bad" or ".bad-N"), whose keys go to `aside`. A file that
+    /// is not there reads as empty. Waits up to `lockWait` for another program's lock.
+    Result Read(std::chrono::milliseconds lockWait, Values& values, Keys& aside);
+
+    /// Writes the records named in `changed` as one transaction; every record when the file is made again, or when
+    /// the log of writes that held the last ones has gone.
+    Result Write(const Values& values, const Keys& changed);
+
+    /// Moves the file and those beside it to the first free ".bad-N" name, whose name `aside` then holds.
+    Result MoveAside(std::string& aside);
+
+    /// Keeps the records as the last good copy beside the file, in a file of its own that is replaced whole.
+    void KeepLastGood(const Values& values) const;
+
+    /// Puts the last good copy in the place of a file that was moved aside. False when there is none to read.
+    bool RestoreLastGood();
+
+    /// The value of a record set aside, read from the disk when asked for.
+    std::string ReadAside(std::string_view key, std::string_view fallback) const;
+
+    /// Lets go of the database, folding its log of writes into the file only if the file is still ours.
+    void Close();
+
+private:
+    struct Closer {
+        void operator()(sqlite3* database) const;
+    };
+
+    SettingsFile(std::filesystem::path path, bool onlyACopy);
+    /// The last good copy beside the file `path`, to read.
+    static SettingsFile LastGoodOf(const std::filesystem::path& path);
+
+    /// What a file is, as far as telling it from another goes.
+    struct Stamp {
+        std::uintmax_t device = 0;  ///< The number of the file system it lies on.
+        std::uintmax_t node = 0;    ///< Its number within that file system.
+        std::uintmax_t size = 0;    ///< In bytes.
+        std::int64_t modified = 0;  ///< The time of its last change, in nanoseconds.
+        bool SameFile(const Stamp& other) const { return device == other.device && node == other.node; }
+        bool operator==(const Stamp&) const = default;
+    };
+
+    /// What the database's header says of the logs of writes: the user version and the application id.
+    struct Numbers {
+        std::int32_t log = 0;   ///< The number of the last log folded into the file.
+        std::int32_t base = 0;  ///< The number of the state that log began on.
+    };
+
+    std::optional<Stamp> StampOf(std::string_view companion = "") const;
+    /// None when the file cannot be read alone.
+    std::optional<Numbers> NumbersWithoutLog() const;
+    void ReadDatabase(bool onlyToRead, Values& values, Keys& aside);
+    void Open(bool onlyToRead, bool create, std::chrono::milliseconds lockWait);
+    /// Closes the database without folding its log of writes into the file.
+    void Discard();
+    void SetAsideForeignLog(const std::string& why);
+    void WriteTransaction(const Values& values, const Keys* changed);
+    void FoldLogWhenLong();
+    bool IsAsLeft() const;
+    std::string ResolvedPath() const;
+    std::string LastGoodPath() const { return _path.string() + ".last-good"; }
+
+    std::filesystem::path _path;
+    std::unique_ptr<sqlite3, Closer> _database;
+    std::optional<Stamp> _file;  ///< The file as this run last left it, once it has read or made one.
+    std::optional<Stamp> _log;   ///< The log of writes beside it, as the last commit left it.
+    std::int32_t _base = 0;      ///< The state that the log of writes began on: what the file holds without it.
+    std::optional<std::int32_t> _logNumber;        ///< The log's own number, once its first commit has given it one.
+    mutable std::optional<std::size_t> _lastGood;  ///< The hash of the records in the last good copy, once known.
+    bool _onlyACopy = false;                       ///< The last good copy, which may have other names too.
+    bool _writeAll = false;  ///< The file was made again, or lost the log: the next write takes every record.
+    int _logFrames = 0;      ///< Pages in the log of writes, since it was last folded into the file.
+};
+
+}  // namespace Engine
