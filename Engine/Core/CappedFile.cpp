@@ -121,12 +121,14 @@ std::string CappedFile::MoveAsideAnythingElse(const std::string& name) {
 std::string CappedFile::StartAnew() {
     const std::string old = _name + ".old";
     const auto renamed = [&] { return renameat(Folder(), _name.c_str(), Folder(), old.c_str()) == 0; };
+    if (renamed()) {
+        Open();
+        return {};
+    }
     // A folder or the like in the way of ".old" is moved aside, as one in the place of the file itself would be.
-    if (renamed() || (!MoveAsideAnythingElse(old).empty() && renamed())) {
-        std::string movedTo = Open();
-        return movedTo.empty() ? std::string()
-                               : fmt::format("{} was no plain file; it is kept as {}, and a fresh one made",
-                                             _path.string(), movedTo);
+    if (const std::string movedTo = MoveAsideAnythingElse(old); !movedTo.empty() && renamed()) {
+        Open();
+        return fmt::format("{}.old was no plain file; it is kept as {}", _path.string(), movedTo);
     }
     const std::string reason = std::strerror(errno);
     // The lines so far make way in place: the limit holds whatever the folder allows. Where the file cannot even be
