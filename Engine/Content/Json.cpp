@@ -27,7 +27,11 @@ class TreeBuilder {
 public:
     using Fail = std::function<ContentError(std::string_view)>;
 
-    TreeBuilder(Json& root, Fail fail) : _root(root), _fail(std::move(fail)) {}
+    /// No list or object keeps more than `mostEntries`: those past it are read over, and `Cut` answers true.
+    TreeBuilder(Json& root, Fail fail, std::size_t mostEntries)
+        : _root(root), _fail(std::move(fail)), _mostEntries(mostEntries) {}
+
+    bool Cut() const { return _cut; }
 
     bool null() { return Add(nullptr); }
     bool boolean(bool value) { return Add(value); }
@@ -41,19 +45,34 @@ public:
     bool start_array(std::size_t /*size*/) { return Open(Json::array()); }
 
     bool key(std::string& name) {
+        if (_skipping > 0) {
+            return true;
+        }
+        if (IsFull()) {
+            _skipMember = true;
+            return true;
+        }
         Members& members = *_open.back()->get_ptr<Json::object_t*>();
         _member = &members.emplace_back(std::move(name), nullptr).second;
         return true;
     }
 
     bool end_object() {
+        if (_skipping > 0) {
+            --_skipping;
+            return true;
+        }
         SettleRepeatedNames(*_open.back()->get_ptr<Json::object_t*>());
-        _open.pop_back();
+        Close();
         return true;
     }
 
     bool end_array() {
-        _open.pop_back();
+        if (_skipping > 0) {
+            --_skipping;
+            return true;
+        }
+        Close();
         return true;
     }
 
@@ -68,18 +87,51 @@ private:
 
     template <class Value>
     bool Add(Value&& value) {
-        Place() = std::forward<Value>(value);
+        if (!Skips()) {
+            Place() = std::forward<Value>(value);
+        }
         return true;
     }
 
     bool Open(Json&& container) {
+        if (Skips()) {
+            ++_skipping;
+            return true;
+        }
         if (_open.size() == DeepestNesting) {
             throw _fail("the JSON is nested too deeply");
         }
         Json& place = Place();
         place = std::move(container);
         _open.push_back(&place);
+        _entries.push_back(0);
         return true;
+    }
+
+    void Close() {
+        _open.pop_back();
+        _entries.pop_back();
+    }
+
+    /// True when the open list or object has all the entries it may keep; counts one more otherwise.
+    bool IsFull() {
+        if (_entries.back() == _mostEntries) {
+            _cut = true;
+            return true;
+        }
+        ++_entries.back();
+        return false;
+    }
+
+    /// Whether the value that comes now is read over: it lies inside one that is, or it is past the limit.
+    bool Skips() {
+        if (_skipping > 0) {
+            return true;
+        }
+        if (_open.empty()) {
+            return false;
+        }
+        return _open.back()->is_array() ? IsFull() : std::exchange(_skipMember, false);
     }
 
     /// Where the next value goes: the root, the member just named, or the end of the open list.
@@ -118,13 +170,23 @@ private:
 
     Json& _root;
     Fail _fail;
-    std::vector<Json*> _open;  ///< The lists and objects not yet closed, outermost first.
-    Json* _member = nullptr;   ///< The member whose name was just read.
+    std::size_t _mostEntries;
+    std::vector<Json*> _open;           ///< The lists and objects not yet closed, outermost first.
+    std::vector<std::size_t> _entries;  ///< How many each of them holds.
+    Json* _member = nullptr;            ///< The member whose name was just read.
+    std::size_t _skipping = 0;          ///< How deep the reading is inside a list or object that is read over.
+    bool _skipMember = false;           ///< The member whose name was just read is read over.
+    bool _cut = false;
 };
 
 }  // namespace
 
 Json ParseJson(std::string_view text, std::string_view name) {
+    bool cut = false;
+    return ParseJson(text, name, std::numeric_limits<std::size_t>::max(), cut);
+}
+
+Json ParseJson(std::string_view text, std::string_view name, std::size_t mostEntries, bool& cut) {
     const auto fail = [name](std::string_view problem) {
         return ContentError(name.empty() ? std::string(problem) : fmt::format("{}: {}", name, problem));
     };
@@ -133,12 +195,13 @@ Json ParseJson(std::string_view text, std::string_view name) {
         throw fail(fmt::format("a NUL byte at offset {}", nul));
     }
     Json json;
-    TreeBuilder builder(json, fail);
+    TreeBuilder builder(json, fail, mostEntries);
     try {
         Json::sax_parse(text, &builder, Json::input_format_t::json, /*strict=*/true, /*ignore_comments=*/true);
     } catch (const Json::exception& error) {
         throw fail(error.what());
     }
+    cut = builder.Cut();
     return json;
 }
 
@@ -401,8 +464,13 @@ void JsonWriter::WriteObject(const void* object, const Type& type, const Type* d
 
 namespace Detail {
 
-void ReadText(std::string_view text, JsonSource::Kind kind, const std::function<void(const JsonReader&)>& read) {
-    const Json json = ParseJson(text);
+void ReadText(std::string_view text, JsonSource::Kind kind, const std::function<void(const JsonReader&)>& read,
+              std::size_t mostEntries, bool* cut) {
+    bool anyCut = false;
+    const Json json = ParseJson(text, {}, mostEntries, anyCut);
+    if (cut) {
+        *cut = anyCut;
+    }
     const JsonSource source{.kind = kind};
     read(JsonReader(json, source));
 }

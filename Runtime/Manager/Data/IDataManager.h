@@ -1,5 +1,8 @@
 #pragma once
 
+#include <fmt/format.h>
+
+#include <cstddef>
 #include <exception>
 #include <string>
 #include <string_view>
@@ -63,6 +66,30 @@ public:
             T value = Get(key, defaultValue);
             if (mend(value)) {
                 SetAside(key, Engine::ContentError(std::string(rule)));
+                Set(key, value);
+            }
+            return value;
+        } catch (const Engine::ContentError& error) {
+            SetAside(key, error);
+        }
+        return defaultValue;
+    }
+
+    /// As `Load`, and however long the text, no list or map of the record gets more than its first `mostEntries`.
+    /// A record that had more is kept aside as it was, and the shortened one is saved in its place.
+    template <class T>
+    T LoadCut(std::string_view key, T defaultValue, std::size_t mostEntries) {
+        try {
+            bool cut = false;
+            T value = [&] {
+                const std::string text = GetText(key);  // Gone before the copy that is kept aside is made.
+                return text.empty() ? defaultValue
+                                    : Engine::FromJsonText<T>(text, Engine::JsonSource::Kind::Record, mostEntries, cut);
+            }();
+            if (cut) {
+                SetAside(key,
+                         Engine::ContentError(fmt::format(
+                             "it has a list of more than {} entries, of which only the first are kept", mostEntries)));
                 Set(key, value);
             }
             return value;
