@@ -27,11 +27,7 @@ class TreeBuilder {
 public:
     using Fail = std::function<ContentError(std::string_view)>;
 
-    /// No list or object keeps more than `mostEntries`: those past it are read over, and `Cut` answers true.
-    TreeBuilder(Json& root, Fail fail, std::size_t mostEntries)
-        : _root(root), _fail(std::move(fail)), _mostEntries(mostEntries) {}
-
-    bool Cut() const { return _cut; }
+    TreeBuilder(Json& root, Fail fail) : _root(root), _fail(std::move(fail)) {}
 
     bool null() { return Add(nullptr); }
     bool boolean(bool value) { return Add(value); }
@@ -45,34 +41,19 @@ public:
     bool start_array(std::size_t /*size*/) { return Open(Json::array()); }
 
     bool key(std::string& name) {
-        if (_skipping > 0) {
-            return true;
-        }
-        if (IsFull()) {
-            _skipMember = true;
-            return true;
-        }
         Members& members = *_open.back()->get_ptr<Json::object_t*>();
         _member = &members.emplace_back(std::move(name), nullptr).second;
         return true;
     }
 
     bool end_object() {
-        if (_skipping > 0) {
-            --_skipping;
-            return true;
-        }
         SettleRepeatedNames(*_open.back()->get_ptr<Json::object_t*>());
-        Close();
+        _open.pop_back();
         return true;
     }
 
     bool end_array() {
-        if (_skipping > 0) {
-            --_skipping;
-            return true;
-        }
-        Close();
+        _open.pop_back();
         return true;
     }
 
@@ -87,51 +68,18 @@ private:
 
     template <class Value>
     bool Add(Value&& value) {
-        if (!Skips()) {
-            Place() = std::forward<Value>(value);
-        }
+        Place() = std::forward<Value>(value);
         return true;
     }
 
     bool Open(Json&& container) {
-        if (Skips()) {
-            ++_skipping;
-            return true;
-        }
         if (_open.size() == DeepestNesting) {
             throw _fail("the JSON is nested too deeply");
         }
         Json& place = Place();
         place = std::move(container);
         _open.push_back(&place);
-        _entries.push_back(0);
         return true;
-    }
-
-    void Close() {
-        _open.pop_back();
-        _entries.pop_back();
-    }
-
-    /// True when the open list or object has all the entries it may keep; counts one more otherwise.
-    bool IsFull() {
-        if (_entries.back() == _mostEntries) {
-            _cut = true;
-            return true;
-        }
-        ++_entries.back();
-        return false;
-    }
-
-    /// Whether the value that comes now is read over: it lies inside one that is, or it is past the limit.
-    bool Skips() {
-        if (_skipping > 0) {
-            return true;
-        }
-        if (_open.empty()) {
-            return false;
-        }
-        return _open.back()->is_array() ? IsFull() : std::exchange(_skipMember, false);
     }
 
     /// Where the next value goes: the root, the member just named, or the end of the open list.
@@ -170,23 +118,101 @@ private:
 
     Json& _root;
     Fail _fail;
-    std::size_t _mostEntries;
-    std::vector<Json*> _open;           ///< The lists and objects not yet closed, outermost first.
-    std::vector<std::size_t> _entries;  ///< How many each of them holds.
-    Json* _member = nullptr;            ///< The member whose name was just read.
-    std::size_t _skipping = 0;          ///< How deep the reading is inside a list or object that is read over.
-    bool _skipMember = false;           ///< The member whose name was just read is read over.
-    bool _cut = false;
+    std::vector<Json*> _open;  ///< The lists and objects not yet closed, outermost first.
+    Json* _member = nullptr;   ///< The member whose name was just read.
 };
+
+/// The index of the quote that closes the string opened at `at`, or the text's end.
+std::size_t EndOfString(std::string_view text, std::size_t at) {
+    for (at = text.find_first_of("\"\\", at + 1); at < text.size(); at = text.find_first_of("\"\\", at + 1)) {
+        if (text[at] == '"') {
+            return at;
+        }
+        ++at;  // Past the escaped character.
+    }
+    return text.size();
+}
+
+/// The index of the bracket that closes the list or object in which `at` lies, or the text's end.
+std::size_t EndOfContainer(std::string_view text, std::size_t at) {
+    std::size_t depth = 0;
+    for (++at; at < text.size(); ++at) {
+        switch (text[at]) {
+            case '"':
+                at = EndOfString(text, at);
+                break;
+            case '[':
+            case '{':
+                ++depth;
+                break;
+            case ']':
+            case '}':
+                if (depth-- == 0) {
+                    return at;
+                }
+                break;
+            default:
+                break;
+        }
+    }
+    return text.size();
+}
+
+/// The text with each list and object cut after its first `mostEntries` entries. The rest of one is passed over up to
+/// its closing bracket, looking only at brackets and strings: many times faster than parsing it, and what is passed
+/// over is neither kept nor checked.
+std::string KeepFirstEntries(std::string_view text, std::size_t mostEntries, bool& cut) {
+    std::string kept;
+    std::vector<std::size_t> entries;  // Of each list or object open here, the one that the last comma began.
+    std::size_t from = 0;              // Where the text not yet copied begins.
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        switch (text[at]) {
+            case '"':
+                at = EndOfString(text, at);
+                break;
+            case '[':
+            case '{':
+                entries.push_back(1);
+                break;
+            case ']':
+            case '}':
+                if (!entries.empty()) {
+                    entries.pop_back();
+                }
+                break;
+            case ',':
+                if (entries.empty()) {
+                    break;
+                }
+                if (entries.back() == mostEntries) {
+                    kept.append(text.substr(from, at - from));
+                    at = EndOfContainer(text, at);
+                    from = at;  // The closing bracket is kept.
+                    entries.pop_back();
+                    cut = true;
+                    break;
+                }
+                ++entries.back();
+                break;
+            default:
+                break;
+        }
+    }
+    kept.append(text.substr(std::min(from, text.size())));
+    return kept;
+}
 
 }  // namespace
 
-Json ParseJson(std::string_view text, std::string_view name) {
-    bool cut = false;
-    return ParseJson(text, name, std::numeric_limits<std::size_t>::max(), cut);
+Json ParseJson(std::string_view text, std::string_view name, std::size_t mostEntries, bool& cut) {
+    cut = false;
+    if (mostEntries == 0) {
+        throw std::invalid_argument("A list may not be cut to nothing");
+    }
+    return ParseJson(KeepFirstEntries(text, mostEntries, cut), name);
 }
 
-Json ParseJson(std::string_view text, std::string_view name, std::size_t mostEntries, bool& cut) {
+Json ParseJson(std::string_view text, std::string_view name) {
     const auto fail = [name](std::string_view problem) {
         return ContentError(name.empty() ? std::string(problem) : fmt::format("{}: {}", name, problem));
     };
@@ -195,13 +221,12 @@ Json ParseJson(std::string_view text, std::string_view name, std::size_t mostEnt
         throw fail(fmt::format("a NUL byte at offset {}", nul));
     }
     Json json;
-    TreeBuilder builder(json, fail, mostEntries);
+    TreeBuilder builder(json, fail);
     try {
         Json::sax_parse(text, &builder, Json::input_format_t::json, /*strict=*/true, /*ignore_comments=*/true);
     } catch (const Json::exception& error) {
         throw fail(error.what());
     }
-    cut = builder.Cut();
     return json;
 }
 
@@ -467,7 +492,8 @@ namespace Detail {
 void ReadText(std::string_view text, JsonSource::Kind kind, const std::function<void(const JsonReader&)>& read,
               std::size_t mostEntries, bool* cut) {
     bool anyCut = false;
-    const Json json = ParseJson(text, {}, mostEntries, anyCut);
+    const Json json = mostEntries == std::numeric_limits<std::size_t>::max() ? ParseJson(text)
+                                                                             : ParseJson(text, {}, mostEntries, anyCut);
     if (cut) {
         *cut = anyCut;
     }

@@ -27,8 +27,9 @@ public:
 
 /// Parses JSON, refusing nesting deep enough to exhaust the stack. `name` is for the error message.
 Json ParseJson(std::string_view text, std::string_view name = {});
-/// As above, but no list or object keeps more than its first `mostEntries`: the rest is read over, and `cut` turns
-/// true. What is kept of a text far longer than it should be stays small.
+/// As above, but no list or object keeps more than its first `mostEntries` (1 or more): the rest of it is passed over
+/// unchecked, and `cut` says whether anything was. A text far longer than it should be is read quickly, and what is
+/// kept of it stays small.
 Json ParseJson(std::string_view text, std::string_view name, std::size_t mostEntries, bool& cut);
 
 /// Where a text came from, which decides how far it is trusted.
