@@ -133,6 +133,21 @@ std::size_t EndOfString(std::string_view text, std::size_t at) {
     return text.size();
 }
 
+/// The index of the last character of the comment that begins at `at`, or `at` when none does there.
+std::size_t EndOfComment(std::string_view text, std::size_t at) {
+    if (at + 1 >= text.size()) {
+        return at;
+    }
+    if (text[at + 1] == '/') {
+        return std::min(text.find('\n', at), text.size() - 1);
+    }
+    if (text[at + 1] == '*') {
+        const std::size_t end = text.find("*/", at + 2);
+        return end == std::string_view::npos ? text.size() - 1 : end + 1;
+    }
+    return at;
+}
+
 /// The index of the bracket that closes the list or object in which `at` lies, or the text's end.
 std::size_t EndOfContainer(std::string_view text, std::size_t at) {
     std::size_t depth = 0;
@@ -140,6 +155,9 @@ std::size_t EndOfContainer(std::string_view text, std::size_t at) {
         switch (text[at]) {
             case '"':
                 at = EndOfString(text, at);
+                break;
+            case '/':
+                at = EndOfComment(text, at);
                 break;
             case '[':
             case '{':
@@ -159,8 +177,8 @@ std::size_t EndOfContainer(std::string_view text, std::size_t at) {
 }
 
 /// The text with each list and object cut after its first `mostEntries` entries. The rest of one is passed over up to
-/// its closing bracket, looking only at brackets and strings: many times faster than parsing it, and what is passed
-/// over is neither kept nor checked.
+/// its closing bracket, looking only at brackets, strings and comments: many times faster than parsing it, and what is
+/// passed over is neither kept nor checked.
 std::string KeepFirstEntries(std::string_view text, std::size_t mostEntries, bool& cut) {
     std::string kept;
     std::vector<std::size_t> entries;  // Of each list or object open here, the one that the last comma began.
@@ -169,6 +187,9 @@ std::string KeepFirstEntries(std::string_view text, std::size_t mostEntries, boo
         switch (text[at]) {
             case '"':
                 at = EndOfString(text, at);
+                break;
+            case '/':
+                at = EndOfComment(text, at);
                 break;
             case '[':
             case '{':

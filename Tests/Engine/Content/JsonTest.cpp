@@ -55,6 +55,7 @@ TEST(JsonTest, ALimitOnEntriesKeepsTheFirstOfEachListAndObjectAndReadsOverTheRes
              Case{R"([1, [2, 3, 4], {"x": [5, 6, 7], "y": 8, "z": {"deep": [9]}}])", R"([1,[2,3]])", true},
              Case{R"({"a": [[1, 2, 3], [4], [[5]]], "b": 2, "c": {"d": 3}})", R"({"a":[[1,2],[4]],"b":2})", true},
              Case{R"(["a,b]", "c\"],[", "d", "e"])", R"(["a,b]","c\"],["])", true},
+             Case{"[1, /* ] */ 2, // ],\n 3]", "[1,2]", true},
          }) {
         bool wasCut = false;
         EXPECT_EQ(ParseJson(text, {}, 2, wasCut).dump(), kept) << text;
