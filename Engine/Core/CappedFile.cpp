@@ -125,12 +125,12 @@ std::string CappedFile::StartAnew() {
         Open();
         return {};
     }
+    const std::string reason = std::strerror(errno);
     // A folder or the like in the way of ".old" is moved aside, as one in the place of the file itself would be.
     if (const std::string movedTo = MoveAsideAnythingElse(old); !movedTo.empty() && renamed()) {
         Open();
         return fmt::format("{}.old was no plain file; it is kept as {}", _path.string(), movedTo);
     }
-    const std::string reason = std::strerror(errno);
     // The lines so far make way in place: the limit holds whatever the folder allows. Where the file cannot even be
     // emptied, the lines are dropped until it is made again.
     _full = ftruncate(_descriptor, 0) != 0;

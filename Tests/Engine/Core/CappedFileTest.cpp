@@ -135,6 +135,7 @@ TEST_P(FullLogTest, KeepsToItsLimitAndSaysWhyOnce) {
     const auto told = Logged(LogLevel::Warning);
     EXPECT_EQ(std::ranges::count_if(told, [](const auto& line) { return line.find("small.log") != line.npos; }), 1)
         << testing::PrintToString(told);
+    EXPECT_THAT(told, Not(Contains(HasSubstr("No such file"))));
 }
 
 INSTANTIATE_TEST_SUITE_P(
