@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <exception>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -80,16 +81,16 @@ public:
     template <class T>
     T LoadCut(std::string_view key, T defaultValue, std::size_t mostEntries) {
         try {
+            std::string text = GetText(key);
             bool cut = false;
-            T value = [&] {
-                const std::string text = GetText(key);  // Gone before the copy that is kept aside is made.
-                return text.empty() ? defaultValue
-                                    : Engine::FromJsonText<T>(text, Engine::JsonSource::Kind::Record, mostEntries, cut);
-            }();
+            T value = text.empty() ? defaultValue
+                                   : Engine::FromJsonText<T>(text, Engine::JsonSource::Kind::Record, mostEntries, cut);
             if (cut) {
+                // The text read is what is kept aside: a record this long is not copied once more.
                 SetAside(key,
                          Engine::ContentError(fmt::format(
-                             "it has a list of more than {} entries, of which only the first are kept", mostEntries)));
+                             "it has a list of more than {} entries, of which only the first are kept", mostEntries)),
+                         std::move(text));
                 Set(key, value);
             }
             return value;
@@ -105,7 +106,8 @@ public:
     }
 
 private:
-    void SetAside(std::string_view key, const std::exception& error);
+    /// Keeps the record's text, or `text` when it is given, under the first free aside key, and empties the record.
+    void SetAside(std::string_view key, const std::exception& error, std::optional<std::string> text = {});
 };
 
 }  // namespace Zorvane
