@@ -1,5 +1,7 @@
 #include <CLI/CLI.hpp>
 
+#include <cstdio>
+
 #include "Assets/Scripts/GameTypes.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Render/Graphics.h"
@@ -54,7 +56,8 @@ int main(int argc, char** argv) {
     } catch (const CLI::Success& request) {
         return command.exit(request);
     } catch (const std::exception& error) {
-        fmt::print(stderr, "plumwick: {}\n", error.what());
+        // Not through fmt, which throws when standard error is closed or its reader has gone.
+        std::fprintf(stderr, "plumwick: %s\n", error.what());
         return EXIT_FAILURE;
     }
 }

@@ -11,20 +11,23 @@ using namespace Zorvane;
 
 namespace {
 
-/// Serves one record's text, so that what is timed is the reading alone.
+/// Serves one record's text under its key, and keeps nothing, so that what is timed is the reading alone.
 class OneRecord final : public IDataManager {
 public:
     explicit OneRecord(std::string text) : _text(std::move(text)) {}
 
     Engine::Task<> Initialize() override { return {}; }
-    std::string GetText(std::string_view) const override { return _text; }
+    std::string GetText(std::string_view key) const override {
+        return key == "level_manager_data" ? _text : std::string();
+    }
     void SetText(std::string_view, std::string) override {}
 
 private:
     std::string _text;
 };
 
-/// The level progress of a mode with `range(0)` levels played, read as the game reads it when it starts.
+/// The level progress of a mode with `range(0)` levels played, read as the game reads it when it starts. Past the
+/// levels that are kept, the rest is only passed over.
 void ReadLevelProgress(benchmark::State& state) {
     std::string levels;
     for (std::int64_t level = 0; level < state.range(0); ++level) {
@@ -39,9 +42,9 @@ void ReadLevelProgress(benchmark::State& state) {
         [[maybe_unused]] const auto started = progress.Initialize();
         benchmark::DoNotOptimize(progress.GetUnlockedLevels("story"));
     }
-    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(data->GetText("").size()));
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(data->GetText("level_manager_data").size()));
 }
 
 }  // namespace
 
-BENCHMARK(ReadLevelProgress)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadLevelProgress)->Arg(1000)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);

@@ -73,6 +73,15 @@ T FromJsonText(std::string_view text, JsonSource::Kind kind) {
     return value;
 }
 
+/// As above, but no list or map of the value gets more than the text's first `mostEntries`; `cut` says whether any
+/// had more.
+template <class T>
+T FromJsonText(std::string_view text, JsonSource::Kind kind, std::size_t mostEntries, bool& cut) {
+    T value{};
+    Detail::ReadText(text, kind, [&](const JsonReader& reader) { ReadValue(value, reader); }, mostEntries, &cut);
+    return value;
+}
+
 /// Compact JSON, without type names.
 template <class T>
 std::string ToJsonText(const T& value) {

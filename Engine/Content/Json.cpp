@@ -122,7 +122,116 @@ private:
     Json* _member = nullptr;   ///< The member whose name was just read.
 };
 
+/// The index of the quote that closes the string opened at `at`, or the text's end.
+std::size_t EndOfString(std::string_view text, std::size_t at) {
+    for (at = text.find_first_of("\"\\", at + 1); at < text.size(); at = text.find_first_of("\"\\", at + 1)) {
+        if (text[at] == '"') {
+            return at;
+        }
+        ++at;  // Past the escaped character.
+    }
+    return text.size();
+}
+
+/// The index of the last character of the comment that begins at `at`, or `at` when none does there.
+std::size_t EndOfComment(std::string_view text, std::size_t at) {
+    if (at + 1 >= text.size()) {
+        return at;
+    }
+    if (text[at + 1] == '/') {
+        return std::min(text.find('\n', at), text.size() - 1);
+    }
+    if (text[at + 1] == '*') {
+        const std::size_t end = text.find("*/", at + 2);
+        return end == std::string_view::npos ? text.size() - 1 : end + 1;
+    }
+    return at;
+}
+
+/// The index of the bracket that closes the list or object in which `at` lies, or the text's end.
+std::size_t EndOfContainer(std::string_view text, std::size_t at) {
+    std::size_t depth = 0;
+    for (++at; at < text.size(); ++at) {
+        switch (text[at]) {
+            case '"':
+                at = EndOfString(text, at);
+                break;
+            case '/':
+                at = EndOfComment(text, at);
+                break;
+            case '[':
+            case '{':
+                ++depth;
+                break;
+            case ']':
+            case '}':
+                if (depth-- == 0) {
+                    return at;
+                }
+                break;
+            default:
+                break;
+        }
+    }
+    return text.size();
+}
+
+/// The text with each list and object cut after its first `mostEntries` entries. The rest of one is passed over up to
+/// its closing bracket, looking only at brackets, strings and comments: many times faster than parsing it, and what is
+/// passed over is neither kept nor checked.
+std::string KeepFirstEntries(std::string_view text, std::size_t mostEntries, bool& cut) {
+    std::string kept;
+    std::vector<std::size_t> entries;  // Of each list or object open here, the one that the last comma began.
+    std::size_t from = 0;              // Where the text not yet copied begins.
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        switch (text[at]) {
+            case '"':
+                at = EndOfString(text, at);
+                break;
+            case '/':
+                at = EndOfComment(text, at);
+                break;
+            case '[':
+            case '{':
+                entries.push_back(1);
+                break;
+            case ']':
+            case '}':
+                if (!entries.empty()) {
+                    entries.pop_back();
+                }
+                break;
+            case ',':
+                if (entries.empty()) {
+                    break;
+                }
+                if (entries.back() == mostEntries) {
+                    kept.append(text.substr(from, at - from));
+                    at = EndOfContainer(text, at);
+                    from = at;  // The closing bracket is kept.
+                    entries.pop_back();
+                    cut = true;
+                    break;
+                }
+                ++entries.back();
+                break;
+            default:
+                break;
+        }
+    }
+    kept.append(text.substr(std::min(from, text.size())));
+    return kept;
+}
+
 }  // namespace
+
+Json ParseJson(std::string_view text, std::string_view name, std::size_t mostEntries, bool& cut) {
+    cut = false;
+    if (mostEntries == 0) {
+        throw std::invalid_argument("A list may not be cut to nothing");
+    }
+    return ParseJson(KeepFirstEntries(text, mostEntries, cut), name);
+}
 
 Json ParseJson(std::string_view text, std::string_view name) {
     const auto fail = [name](std::string_view problem) {
@@ -401,8 +510,14 @@ void JsonWriter::WriteObject(const void* object, const Type& type, const Type* d
 
 namespace Detail {
 
-void ReadText(std::string_view text, JsonSource::Kind kind, const std::function<void(const JsonReader&)>& read) {
-    const Json json = ParseJson(text);
+void ReadText(std::string_view text, JsonSource::Kind kind, const std::function<void(const JsonReader&)>& read,
+              std::size_t mostEntries, bool* cut) {
+    bool anyCut = false;
+    const Json json = mostEntries == std::numeric_limits<std::size_t>::max() ? ParseJson(text)
+                                                                             : ParseJson(text, {}, mostEntries, anyCut);
+    if (cut) {
+        *cut = anyCut;
+    }
     const JsonSource source{.kind = kind};
     read(JsonReader(json, source));
 }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -26,6 +27,10 @@ public:
 
 /// Parses JSON, refusing nesting deep enough to exhaust the stack. `name` is for the error message.
 Json ParseJson(std::string_view text, std::string_view name = {});
+/// As above, but no list or object keeps more than its first `mostEntries` (1 or more): the rest of it is passed over
+/// unchecked, and `cut` says whether anything was. A text far longer than it should be is read quickly, and what is
+/// kept of it stays small.
+Json ParseJson(std::string_view text, std::string_view name, std::size_t mostEntries, bool& cut);
 
 /// Where a text came from, which decides how far it is trusted.
 struct JsonSource {
@@ -124,7 +129,8 @@ private:
 
 namespace Detail {
 
-void ReadText(std::string_view text, JsonSource::Kind kind, const std::function<void(const JsonReader&)>& read);
+void ReadText(std::string_view text, JsonSource::Kind kind, const std::function<void(const JsonReader&)>& read,
+              std::size_t mostEntries = std::numeric_limits<std::size_t>::max(), bool* cut = nullptr);
 std::string WriteText(bool typeNames, const std::function<void(JsonWriter)>& write);
 
 }  // namespace Detail

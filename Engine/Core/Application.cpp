@@ -1,8 +1,11 @@
 #include "Engine/Core/Application.h"
 
+#include <fcntl.h>
 #include <malloc.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <stdexcept>
 
@@ -34,15 +37,32 @@ constexpr double SaveRetryDelay = 2;
 
 Application* current = nullptr;
 
-/// A file that cannot grow past a limit of the system then refuses the write, rather than ending the run.
+/// A file that cannot grow past a limit of the system, or a standard error whose reader has gone, then refuses the
+/// write, rather than ending the run.
 void IgnoreSignalsOfFiles() {
     signal(SIGXFSZ, SIG_IGN);
+    signal(SIGPIPE, SIG_IGN);
 }
 
+/// A launcher may start the game with standard input, output or error closed. The next file opened would take that
+/// number (the data folder's lock, the database, the display's connection), and the error lines written to standard
+/// error would go into it.
+void KeepStandardStreamsOpen() {
+    for (int stream = STDIN_FILENO; stream <= STDERR_FILENO; ++stream) {
+        if (fcntl(stream, F_GETFD) < 0 && errno == EBADF) {
+            // The lowest free number, which is this one: those below it are open by now.
+            open("/dev/null", stream == STDIN_FILENO ? O_RDONLY : O_WRONLY);
+        }
+    }
+}
+
+/// Runs before anything of the application opens a file.
 std::filesystem::path OnlyApplication(const std::filesystem::path& dataFolder) {
     if (current) {
         throw std::logic_error("An application is already running");
     }
+    KeepStandardStreamsOpen();
+    IgnoreSignalsOfFiles();
     return dataFolder;
 }
 
@@ -73,9 +93,8 @@ void AddShared(std::size_t slot, std::shared_ptr<void> value, System* system) {
 }  // namespace Detail
 
 Application::Application(const Options& options)
-    : _dataFolder(OnlyApplication(options.dataFolder)), _log(DataPath() / "engine.log", options.echoFrom) {
+    : _dataFolder(OnlyApplication(options.dataFolder)), _log(_dataFolder, "engine.log", options.echoFrom) {
     KeepTheHeapSmall();
-    IgnoreSignalsOfFiles();
     if (options.logListener) {
         _log.Listen(options.logListener);
     }

@@ -45,6 +45,7 @@ public:
     bool IsPaused() const { return _paused; }
 
     const std::filesystem::path& DataPath() const { return _dataFolder.Path(); }
+    const DataFolder& Folder() const { return _dataFolder; }
     SettingsStore& Settings() { return *_settings; }
 
 private:

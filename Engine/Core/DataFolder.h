@@ -21,6 +21,9 @@ public:
     static std::filesystem::path DefaultFor(const std::filesystem::path& name);
 
     const std::filesystem::path& Path() const { return _path; }
+    /// The folder that this copy holds, open, or -1: files in it are made relative to it, so that none is made in a
+    /// folder that has taken its place.
+    int Descriptor() const { return _descriptor; }
     /// True for a folder of this run's own.
     bool KeepsNothing() const { return _scratch; }
 

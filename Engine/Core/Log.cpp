@@ -22,8 +22,8 @@ void Echo(const LogEntry& entry) {
 
 }  // namespace
 
-LogBook::LogBook(const std::filesystem::path& file, std::optional<LogLevel> echoFrom)
-    : _file(file), _echoFrom(echoFrom) {
+LogBook::LogBook(const DataFolder& folder, std::string name, std::optional<LogLevel> echoFrom)
+    : _file(folder, std::move(name)), _echoFrom(echoFrom) {
     openBook = this;
 }
 

@@ -2,9 +2,9 @@
 
 #include <deque>
 #include <exception>
-#include <filesystem>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "Engine/Core/CappedFile.h"
@@ -12,10 +12,13 @@
 
 namespace Engine {
 
+class DataFolder;
+
 /// Where one application's log goes. The functions of `Log` write to the book that is open.
 class LogBook {
 public:
-    LogBook(const std::filesystem::path& file, std::optional<LogLevel> echoFrom);
+    /// Writes to the file of that name in the folder.
+    LogBook(const DataFolder& folder, std::string name, std::optional<LogLevel> echoFrom);
     LogBook(const LogBook&) = delete;
     ~LogBook();
 

@@ -10,7 +10,8 @@ using namespace Engine;
 namespace Platform {
 
 AdSimulation::AdSimulation(std::string_view journalName)
-    : _journalPath(Application::Current().DataPath() / journalName), _journal(_journalPath) {}
+    : _journalPath(Application::Current().DataPath() / journalName),
+      _journal(Application::Current().Folder(), std::string(journalName)) {}
 
 void AdSimulation::After(float seconds, std::function<void()> action) {
     _pending.emplace(Time::UnscaledNow() + std::max(seconds, 0.0f), std::move(action));

@@ -14,7 +14,7 @@ namespace {
 
 struct Reporter {
     /// Shared with the log's listener, which still hears entries while the application is taken down.
-    std::shared_ptr<CappedFile> file = std::make_shared<CappedFile>(Application::Current().DataPath() / "crash.log");
+    std::shared_ptr<CappedFile> file = std::make_shared<CappedFile>(Application::Current().Folder(), "crash.log");
     bool reportsExceptions = false;
 };
 

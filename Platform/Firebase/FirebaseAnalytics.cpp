@@ -12,7 +12,7 @@ namespace Platform::FirebaseAnalytics {
 namespace {
 
 struct Collector {
-    CappedFile file{Application::Current().DataPath() / "analytics.jsonl"};
+    CappedFile file{Application::Current().Folder(), "analytics.jsonl"};
     bool enabled = true;
 };
 

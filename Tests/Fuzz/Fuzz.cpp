@@ -1,6 +1,9 @@
 // Throws mutated files at one of the readers; PLUMWICK_FUZZ names which, as the folders in Seeds/ do.
 // Refusing an input with the reader's own error is fine. Anything else is a finding.
 
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <map>
@@ -76,10 +79,37 @@ void ReadPlayLog(const std::filesystem::path& file) {
     }
 }
 
+/// The most entries of any list or object in the value.
+std::size_t MostEntries(const Json& value) {
+    if (!value.is_structured()) {
+        return 0;
+    }
+    std::size_t most = value.size();
+    for (const Json& inner : value) {
+        most = std::max(most, MostEntries(inner));
+    }
+    return most;
+}
+
+/// A saved record read with a limit on its lists, as an overlong one is: what is kept keeps to the limit, and a text
+/// within it reads as it does without one.
+void ReadCutRecord(const std::filesystem::path& file) {
+    const std::string text = ReadFile(file);
+    constexpr std::size_t Most = 2;
+    bool cut = false;
+    const Json kept = ParseJson(text, {}, Most, cut);
+    if (MostEntries(kept) > Most) {
+        throw std::logic_error("A list keeps more than the limit");
+    }
+    if (!cut && kept != ParseJson(text)) {
+        throw std::logic_error("A text within the limit reads otherwise than without one");
+    }
+}
+
 const auto& ChosenReader() {
     static const std::map<std::string, void (*)(const std::filesystem::path&)> readers = {
         {"remote-level", ReadRemoteLevel}, {"template", ReadTemplate}, {"tile-map", ReadTileMap},
-        {"gradle", ReadGradleFile},        {"play-log", ReadPlayLog},
+        {"gradle", ReadGradleFile},        {"play-log", ReadPlayLog},  {"cut-record", ReadCutRecord},
     };
     const char* name = std::getenv("PLUMWICK_FUZZ");
     return readers.at(name ? name : "");

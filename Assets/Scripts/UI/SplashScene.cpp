@@ -5,6 +5,8 @@
 #include "Assets/Scripts/Services/ServiceUtils.h"
 #include "Assets/Scripts/UI/Elements/SplashView.h"
 #include "Assets/Scripts/UI/MenuScene.h"
+#include "Engine/Core/AsideName.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Core/ScopeExit.h"
 #include "Engine/Core/SettingsStore.h"
 #include "Engine/Core/Time.h"
@@ -95,9 +97,33 @@ void SplashScene::TellWhenProgressIsNotKept(Ref<IDialogManager> dialogs, Ref<ICa
     });
 }
 
+namespace {
+
+/// The number of this launch. A counter that is no whole number (hand-edited, or written by another program) is
+/// kept aside and counts this launch as a later one: whoever has a counter has launched the game before, and the
+/// first launch's level in place of the menu would greet a long-time player as a new one.
+int ThisLaunch(SettingsStore& settings) {
+    if (settings.HoldsNumber(LaunchCounterKey)) {
+        return settings.GetInt(LaunchCounterKey);
+    }
+    std::string text = settings.GetString(LaunchCounterKey);
+    if (text.empty()) {
+        return 1;
+    }
+    const std::string aside = AsideName(
+        LaunchCounterKey,
+        [&](const std::string& key) { return settings.HoldsNumber(key) || !settings.GetString(key).empty(); }, true);
+    Log::Error("The launch counter \"{}\" is no whole number and is kept as \"{}\"; this launch counts as a later one",
+               LaunchCounterKey, aside);
+    settings.SetString(aside, std::move(text));
+    return 2;
+}
+
+}  // namespace
+
 Task<> SplashScene::LetPlay() {
     SettingsStore& settings = SettingsStore::Current();
-    const int launch = settings.GetInt(LaunchCounterKey, 1);
+    const int launch = ThisLaunch(settings);
     settings.SetInt(LaunchCounterKey, Math::TruncateToInt(launch + 1.0));
     if (!settings.Saves()) {
         // The records began empty, so this may well not be the first launch; the menu shows the notice. The dialog

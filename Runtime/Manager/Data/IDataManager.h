@@ -1,6 +1,10 @@
 #pragma once
 
+#include <fmt/format.h>
+
+#include <cstddef>
 #include <exception>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -72,13 +76,38 @@ public:
         return defaultValue;
     }
 
+    /// As `Load`, and however long the text, no list or map of the record gets more than its first `mostEntries`.
+    /// A record that had more is kept aside as it was, and the shortened one is saved in its place.
+    template <class T>
+    T LoadCut(std::string_view key, T defaultValue, std::size_t mostEntries) {
+        try {
+            std::string text = GetText(key);
+            bool cut = false;
+            T value = text.empty() ? defaultValue
+                                   : Engine::FromJsonText<T>(text, Engine::JsonSource::Kind::Record, mostEntries, cut);
+            if (cut) {
+                // The text read is what is kept aside: a record this long is not copied once more.
+                SetAside(key,
+                         Engine::ContentError(fmt::format(
+                             "it has a list of more than {} entries, of which only the first are kept", mostEntries)),
+                         std::move(text));
+                Set(key, value);
+            }
+            return value;
+        } catch (const Engine::ContentError& error) {
+            SetAside(key, error);
+        }
+        return defaultValue;
+    }
+
     template <class T>
     void Set(std::string_view key, const T& value) {
         SetText(key, Engine::ToJsonText(value));
     }
 
 private:
-    void SetAside(std::string_view key, const std::exception& error);
+    /// Keeps the record's text, or `text` when it is given, under the first free aside key, and empties the record.
+    void SetAside(std::string_view key, const std::exception& error, std::optional<std::string> text = {});
 };
 
 }  // namespace Zorvane

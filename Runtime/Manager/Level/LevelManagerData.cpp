@@ -44,7 +44,7 @@ LevelManagerData::LevelManagerData(std::shared_ptr<IAnalyticsManager> analyticsM
 
 Task<> LevelManagerData::Initialize() {
     co_await WhenAll({_analyticsManager->Initialize(BackendTimeOut), _dataManager->Initialize()});
-    _data = _dataManager->Load(DataKey, Data{});
+    _data = _dataManager->LoadCut(DataKey, Data{}, MostLevels);
 }
 
 bool LevelManagerData::IsModeUnlocked(const std::string& mode) const {

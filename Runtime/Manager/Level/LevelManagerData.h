@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <optional>
@@ -52,6 +53,10 @@ struct LevelModeData {
 /// Keeps the progress in one record, which it saves after every change.
 class LevelManagerData final : public ILevelManagerData {
 public:
+    /// Far more levels than a mode of the game has. A record with more was not written by the game, and what lies
+    /// past them is not read: the first levels' progress is, and the record as it was is kept aside.
+    static constexpr std::size_t MostLevels = 10'000;
+
     LevelManagerData(std::shared_ptr<IAnalyticsManager> analyticsManager, std::shared_ptr<IDataManager> dataManager);
 
     Engine::Task<> Initialize() override;

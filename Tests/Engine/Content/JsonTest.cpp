@@ -44,6 +44,27 @@ TEST(JsonTest, ANameGivenTwiceKeepsItsFirstPlaceAndItsLastValue) {
     EXPECT_EQ(settled["k499"], 999);
 }
 
+TEST(JsonTest, ALimitOnEntriesKeepsTheFirstOfEachListAndObjectAndReadsOverTheRest) {
+    struct Case {
+        const char* text;
+        const char* kept;
+        bool cut;
+    };
+    for (const auto& [text, kept, cut] : {
+             Case{R"({"a": [1, 2], "b": {"x": 1}})", R"({"a":[1,2],"b":{"x":1}})", false},
+             Case{R"([1, [2, 3, 4], {"x": [5, 6, 7], "y": 8, "z": {"deep": [9]}}])", R"([1,[2,3]])", true},
+             Case{R"({"a": [[1, 2, 3], [4], [[5]]], "b": 2, "c": {"d": 3}})", R"({"a":[[1,2],[4]],"b":2})", true},
+             Case{R"(["a,b]", "c\"],[", "d", "e"])", R"(["a,b]","c\"],["])", true},
+             Case{"[1, /* ] */ 2, // ],\n 3]", "[1,2]", true},
+         }) {
+        bool wasCut = false;
+        EXPECT_EQ(ParseJson(text, {}, 2, wasCut).dump(), kept) << text;
+        EXPECT_EQ(wasCut, cut) << text;
+    }
+    bool wasCut = false;
+    EXPECT_THAT([&] { ParseJson("[1, 2, 3", "bad.json", 2, wasCut); }, ThrowsWith("bad.json: "));
+}
+
 TEST(JsonTest, RefusesNestingPastSixtyFourAndTextThatIsNotOneValue) {
     EXPECT_EQ(ParseJson(Nested(64)).dump(), Nested(64));
     EXPECT_EQ(ParseJson(R"({"a": )" + Nested(63) + "}").size(), 1U);

@@ -418,6 +418,10 @@ INSTANTIATE_TEST_SUITE_P(
                                   [](const auto& file, const auto& outside) {
                                       std::filesystem::create_symlink(outside / "nothing", file);
                                   }},
+                    NotAPlainFile{"a second name of a file outside",
+                                  [](const auto& file, const auto& outside) {
+                                      std::filesystem::create_hard_link(outside / "elsewhere", file);
+                                  }},
                     NotAPlainFile{"a folder",
                                   [](const auto& file, const auto&) { std::filesystem::create_directory(file); }},
                     NotAPlainFile{"a pipe", [](const auto& file, const auto&) { mkfifo(file.c_str(), 0644); }}));

@@ -127,6 +127,20 @@ TEST_F(ScreensTest, TheFirstLaunchOpensALevelAndLaterOnesTheMenuWithEverythingKe
     EXPECT_EQ(SettingsStore::Current().GetInt("session_data_plumwick"), 4);
 }
 
+TEST_F(ScreensTest, ALaunchCounterThatIsNoWholeNumberIsKeptAsideAndTheMenuOpens) {
+    for (const char* counter : {"abc", "2.5"}) {
+        Launch();
+        SettingsStore::Current().SetString("session_data_plumwick", counter);
+        SettingsStore::Current().SetString("session_data_plumwick.bad", {});
+        Step();
+        Launch();
+        EXPECT_EQ(Scene::Name(), "MenuScene") << counter;
+        EXPECT_EQ(SettingsStore::Current().GetString("session_data_plumwick.bad"), counter);
+        EXPECT_EQ(SettingsStore::Current().GetInt("session_data_plumwick"), 3) << counter;
+        EXPECT_THAT(Logged(LogLevel::Error), Contains(HasSubstr("kept as \"session_data_plumwick.bad\"")));
+    }
+}
+
 TEST_F(ScreensTest, AGameThatCannotReadItsSaveSaysSoOnceAndLosesNothing) {
     Launch();
     Win();

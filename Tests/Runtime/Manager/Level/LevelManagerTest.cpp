@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "Engine/Core/SettingsStore.h"
 #include "Runtime/Manager/Building/BuildingLevelConfig.h"
 #include "Runtime/Manager/Data/IDataManager.h"
 #include "Runtime/Manager/Level/ILevelManager.h"
@@ -94,6 +95,25 @@ TEST_F(LevelManagerTest, NullLevelsReadAsEmptyAndAnUnreadableRecordAsNew) {
     EXPECT_FALSE(data.IsCompleted("old", 0));
     EXPECT_EQ(data.GetStars("unknown", 7), 0);
     EXPECT_THROW(data.GetStars("old", -1), std::out_of_range);
+}
+
+TEST_F(LevelManagerTest, ARecordOfFarMoreLevelsKeepsTheFirstAndTheWholeIsKeptAside) {
+    constexpr std::size_t Count = LevelManagerData::MostLevels + 5;
+    std::string levels = R"({"stars":3,"scores":70,"is_completed":true})";
+    for (std::size_t level = 1; level < Count; ++level) {
+        levels += R"(,{"stars":1,"scores":0,"is_completed":true})";
+    }
+    const std::string record = R"({"modes":{"story":{"is_unlocked":true,"levels":[)" + levels + "]}}}";
+    Save("level_manager_data", record);
+    Open();
+    EXPECT_EQ(Levels().GetMode("story")->UnlockedLevels(), LevelManagerData::MostLevels);
+    EXPECT_EQ(std::tuple(Story(0)->IsCompleted(), Story(0)->Stars(), Story(0)->Scores()), std::tuple(true, 3, 70));
+    EXPECT_EQ(SettingsStore::Current().GetString("level_manager_data.bad"), record);
+    EXPECT_THAT(Logged(LogLevel::Error), Contains(HasSubstr("only the first are kept")).Times(1));
+
+    Open();
+    EXPECT_EQ(Levels().GetMode("story")->UnlockedLevels(), LevelManagerData::MostLevels);
+    EXPECT_EQ(SettingsStore::Current().GetString("level_manager_data.bad-2"), "") << "the shortened one is whole";
 }
 
 TEST_F(LevelManagerTest, RemoteConfigurationPicksAVariantOrElseTheFirst) {
