@@ -121,6 +121,7 @@ void TextureCache::BeginScene() {
     // The atlas pages start afresh in a scene's first frame, which waits for its pictures all the same, so that a page
     // full of the last scene's leftovers need not be restarted in a frame of play, with what it shows.
     _batcher.Flush();
+    _sceneFrame = _frame;
     for (Page& page : _pages) {
         page.kept = false;
         if (page.atlas) {
@@ -356,9 +357,10 @@ TextureCache::Entry& TextureCache::StoreFinished(Key key, Texture2D picture, con
 }
 
 TextureCache::Entry& TextureCache::StoreAlone(Key key, Texture2D picture, bool premultiplied) {
-    // One background replaces another without both being held at once.
+    // One background replaces another without both being held at once; never one still shown, such as the screen
+    // under a full-screen panel of the same size, which would then replace this one in its turn.
     const auto replaced = std::ranges::find_if(_pages, [&](const Page& it) {
-        return !it.atlas && !it.kept && it.lastFrame != _frame && it.texture->Size() == picture.Size();
+        return !it.atlas && !it.kept && !MayBeShown(it) && it.texture->Size() == picture.Size();
     });
     if (replaced != _pages.end() && Bytes() + replaced->texture->Bytes() > BudgetBytes) {
         Forget(*replaced);
@@ -432,6 +434,11 @@ void TextureCache::Grow(Page& page) {
     larger->CopyFrom(*page.texture);
     _batcher.Flush();  // What has been gathered still names the old texture.
     page.texture = std::move(larger);
+}
+
+/// A frame that has not drawn yet, or not all it draws, draws again what the frame before drew, unless a scene began.
+bool TextureCache::MayBeShown(const Page& page) const {
+    return page.lastFrame == _frame || (page.lastFrame == _frame - 1 && _sceneFrame != _frame);
 }
 
 float TextureCache::ShareInUse(const Page& page) const {

@@ -157,6 +157,8 @@ private:
     Entry& StoreAlone(Key key, Texture2D picture, bool premultiplied = false);
     std::pair<Page*, Vector2Int> FindRoom(Vector2Int size);
     void Grow(Page& page);
+    /// Whether this frame may show what is on the page.
+    bool MayBeShown(const Page& page) const;
     float ShareInUse(const Page& page) const;
     void Forget(const Page& page);
 
@@ -171,6 +173,7 @@ private:
     double _storeSeconds = 0;        ///< Seconds spent this frame taking finished pictures in, while hurried.
     float _screenScale = 1;          ///< Screen pixels for each pixel of the design screen.
     std::int64_t _frame = 0;         ///< A count of the frames begun.
+    std::int64_t _sceneFrame = -1;   ///< The frame in which the scene began.
     double _time = 0;                ///< Unscaled seconds since the start, at the frame's beginning.
     int _rasterized = 0;             ///< A count for this frame.
     int _late = 0;                   ///< A count for this frame: pictures wanted that were not ready.

@@ -395,6 +395,34 @@ TEST_F(RendererTest, InPlayASpriteGrowingToItsPreparedSizeIsNotSeenLate) {
     }
 }
 
+TEST_F(RendererTest, InPlayTwoLargePicturesOfOneSizeShownTogetherAreBothKept) {
+    // Each a texture of its own, and together past what the cache keeps: as a full-screen panel over a backdrop.
+    for (const auto& [name, color] : {std::pair("under.svg", "#f00"), std::pair("over.svg", "#0f0")}) {
+        WriteResource(name, fmt::format(R"(<svg width="2000" height="2000"><rect width="2000" height="2000" fill="{}"/>
+                                           </svg>)",
+                                        color));
+    }
+    Graphics::SetWaitForPictures(false);
+    Spawn(R"({"scale": 4, "SpriteRenderer": {"sprite": "under.svg", "order": 0}})");
+    Graphics::DrawFrame();  // The scene's first.
+    Spawn(R"({"scale": 4, "SpriteRenderer": {"sprite": "over.svg", "order": 1}})");
+    const Vector2Int centre = Camera::Main().WorldToScreenPoint({0, 0, 0});
+    for (int frame = 0; frame < 5000 && Graphics::ReadPixel(centre) != Green; ++frame) {
+        Graphics::DrawFrame();
+        std::this_thread::sleep_for(1ms);
+    }
+    ASSERT_EQ(Graphics::ReadPixel(centre), Green);
+    int rasterized = 0;  // Once what was prepared for the new sprite has come.
+    for (int frame = 0; frame < 300; ++frame) {
+        const auto stats = Graphics::DrawFrame();
+        rasterized += frame < 10 ? 0 : stats.rasterized;
+        ASSERT_EQ(Graphics::ReadPixel(centre), Green) << frame;
+        std::this_thread::sleep_for(1ms);
+    }
+    EXPECT_EQ(rasterized, 0);
+    EXPECT_GT(Graphics::DrawFrame().textureBytes, std::size_t{2} * 2000 * 2000 * 4);
+}
+
 TEST_F(RendererTest, PicturesPreparedForASceneThatIsLeftAreNotKeptByTheNext) {
     Graphics::SetWaitForPictures(false);
     WriteResource("Scenes/Hall.json", R"({"children": {
