@@ -90,7 +90,11 @@ TextureRegion TextureCache::ForSprite(const Sprite& sprite, float scale) {
     const float rasterScale = std::min(_screenScale * StepFor(scale / _screenScale), largest);
     const Key key{sprite.Id(), std::bit_cast<std::uint32_t>(rasterScale)};
     if (Entry* entry = Find(key)) {
-        return _preparing ? TextureRegion() : Use(*entry);
+        if (_preparing) {
+            return {};
+        }
+        KeepShown(key, Graphics::PictureShown::Whole);
+        return Use(*entry);
     }
     if (_pending.HasFailed(key)) {
         return {};
@@ -108,7 +112,11 @@ TextureRegion TextureCache::ForSprite(const Sprite& sprite, float scale) {
     if (_preparing) {
         return {};
     }
-    return entry ? Use(*entry) : Late(key.picture, rasterScale);
+    if (entry) {
+        KeepShown(key, Graphics::PictureShown::Whole);
+        return Use(*entry);
+    }
+    return Late(key.picture, rasterScale);
 }
 
 void TextureCache::PrepareAsDesigned(const Sprite& sprite) {
@@ -183,6 +191,7 @@ void TextureCache::WaitForLate() {
     _pending.WaitForWanted();
     _late = 0;
     _seenLate = 0;
+    _shown.clear();  // The frame is gathered again.
 }
 
 TextureRegion TextureCache::ForLayer(const PixelLayer& layer) {
@@ -240,7 +249,11 @@ TextureCache::Glyph TextureCache::ForGlyph(char32_t character, float pixelSize, 
     if (_preparing) {
         return {};
     }
-    return entry ? Glyph{Use(*entry), entry->box} : LateGlyph(key);
+    if (entry) {
+        KeepShown(key, Graphics::PictureShown::Whole);
+        return {Use(*entry), entry->box};
+    }
+    return LateGlyph(key);
 }
 
 void TextureCache::BeginFrame() {
@@ -250,6 +263,7 @@ void TextureCache::BeginFrame() {
     _rasterized = 0;
     _lateBefore = std::exchange(_late, 0);
     _seenLate = 0;
+    _shown.clear();
     _storeSeconds = 0;
     ++_frame;
     _pending.BeginFrame();
@@ -289,6 +303,21 @@ TextureRegion TextureCache::Use(Entry& entry) const {
         entry.page->texture->Name(), {entry.pixels.min / size, entry.pixels.max / size}, entry.content, entry.opaque};
 }
 
+void TextureCache::KeepShown(Key key, Graphics::PictureShown::How how) {
+    if (_keepShown) {
+        const float size = key.picture == 0 ? static_cast<float>(GlyphKey::Unpacked(key.variant).size)
+                                            : std::bit_cast<float>(static_cast<std::uint32_t>(key.variant));
+        KeepShown(key, size, how);
+    }
+}
+
+void TextureCache::KeepShown(Key key, float size, Graphics::PictureShown::How how) {
+    if (_keepShown) {
+        const GlyphKey glyph = key.picture == 0 ? GlyphKey::Unpacked(key.variant) : GlyphKey{};
+        _shown.push_back({_drawing, key.picture, glyph.character, glyph.outline != 0, size, how});
+    }
+}
+
 void TextureCache::CountLate(float size, float wanted, bool found) {
     ++_late;
     _seenLate += found && size >= wanted ? 0 : 1;
@@ -306,6 +335,10 @@ TextureRegion TextureCache::Late(std::uint64_t picture, float scale) {
         }
     }
     CountLate(bestScale, scale, best != nullptr);
+    KeepShown({picture, 0}, scale,
+              !best               ? Graphics::PictureShown::Missing
+              : bestScale < scale ? Graphics::PictureShown::Smaller
+                                  : Graphics::PictureShown::Whole);
     return best ? Use(*best) : TextureRegion();
 }
 
@@ -327,11 +360,14 @@ TextureCache::Glyph TextureCache::LateGlyph(Key key) {
         }
     }
     CountLate(static_cast<float>(bestSize), static_cast<float>(wanted.size), best != nullptr);
+    KeepShown(key, !best                    ? Graphics::PictureShown::Missing
+                   : bestSize < wanted.size ? Graphics::PictureShown::Smaller
+                                            : Graphics::PictureShown::Whole);
     return best ? Glyph{Use(*best), best->box} : Glyph{};
 }
 
 bool TextureCache::MayStore() const {
-    return !_hurried || _storeSeconds < StoreSecondsPerFrame;
+    return !_hurried || _takeAllReady || _storeSeconds < StoreSecondsPerFrame;
 }
 
 TextureCache::Entry& TextureCache::Store(Key key, Texture2D picture) {
@@ -382,12 +418,13 @@ std::pair<TextureCache::Page*, Vector2Int> TextureCache::FindRoom(Vector2Int siz
             return {&page, *corner};
         }
     }
-    // A page with many leftovers is started afresh, and what of it is still wanted gets rasterised again. A page that
-    // can still grow does so unless it holds little else. Never in two frames running, or a scene that needs more than
-    // a page would be rasterised for ever.
+    // A page of leftovers is started afresh, and what of it is wanted later gets rasterised again. A page that can
+    // still grow does so unless it holds little else. Never one that holds what the last frame showed, which would
+    // be left out until it is rasterised again, nor in two frames running, or a scene that needs more than a page
+    // would be rasterised for ever.
     const auto worthKeeping = [](const Page& page) { return page.texture->Size().x < PageSide ? 0.25f : 0.75f; };
     auto page = std::ranges::find_if(_pages, [&](const Page& it) {
-        return it.atlas && it.firstFrame < _frame - 1 && ShareInUse(it) < worthKeeping(it);
+        return it.atlas && it.firstFrame < _frame - 1 && !HoldsShown(it) && ShareInUse(it) < worthKeeping(it);
     });
     if (page != _pages.end()) {
         _batcher.Flush();
@@ -439,6 +476,11 @@ void TextureCache::Grow(Page& page) {
 /// A frame that has not drawn yet, or not all it draws, draws again what the frame before drew, unless a scene began.
 bool TextureCache::MayBeShown(const Page& page) const {
     return page.lastFrame == _frame || (page.lastFrame == _frame - 1 && _sceneFrame != _frame);
+}
+
+bool TextureCache::HoldsShown(const Page& page) const {
+    return std::ranges::any_of(
+        _entries, [&](const auto& item) { return item.second.page == &page && item.second.lastFrame >= _frame - 1; });
 }
 
 float TextureCache::ShareInUse(const Page& page) const {

@@ -8,6 +8,7 @@
 
 #include "Engine/Render/Batcher.h"
 #include "Engine/Render/GpuTexture.h"
+#include "Engine/Render/Graphics.h"
 #include "Engine/Render/PendingPictures.h"
 #include "Engine/Render/RasterQueue.h"
 #include "Engine/Render/ShelfPacker.h"
@@ -15,6 +16,7 @@
 namespace Engine {
 
 class PixelLayer;
+class Renderer;
 class Sprite;
 
 /// Rasterises pictures on other threads when they are first drawn, and keeps them while they are in use. All but the
@@ -71,6 +73,8 @@ public:
     /// While hurried, a frame takes only as many finished pictures as it can send to the graphics side in a few
     /// milliseconds; the others stay late until the next.
     void SetHurried(bool hurried) { _hurried = hurried; }
+    /// While on, a hurried frame takes every finished picture all the same, however long that takes.
+    void SetTakeAllReady(bool all) { _takeAllReady = all; }
 
     /// While hurried, takes in what has become ready since the last frame, as far as the frame's time allows: what the
     /// last frame wanted, and then, if it had nothing late, what was prepared ahead. It is for the frame's start,
@@ -90,6 +94,18 @@ public:
     /// starts the atlas pages afresh. What is still rasterising for the last scene goes too, unless the new one's first
     /// frame wants it.
     void BeginScene();
+
+    /// Waits for what this frame has wanted and is not ready yet; it is taken in as usual.
+    void WaitForWanted() const { _pending.WaitForWanted(); }
+
+    /// While on, the frame keeps how it showed each picture that it asked for, from the next on.
+    void KeepShown(bool keep) {
+        _keepShown = keep;
+        _shown.clear();
+    }
+    /// What asks for the pictures from now on, for those kept.
+    void SetDrawing(const Renderer* renderer) { _drawing = renderer; }
+    const std::vector<Graphics::PictureShown>& Shown() const { return _shown; }
 
     int RasterizedThisFrame() const { return _rasterized; }
     int LateThisFrame() const { return _late; }
@@ -148,6 +164,9 @@ private:
     Glyph LateGlyph(Key key);
     /// Whether a picture of `size` shown for one of `wanted` is seen late.
     void CountLate(float size, float wanted, bool found);
+    /// Keeps how the picture was shown, if kept.
+    void KeepShown(Key key, Graphics::PictureShown::How how);
+    void KeepShown(Key key, float size, Graphics::PictureShown::How how);
     bool MayStore() const;
     /// Premultiplies it, learns what the cache needs to know of it, and repeats its edges if it goes in an atlas.
     static Texture2D Finish(Texture2D picture, Facts& facts);
@@ -159,6 +178,8 @@ private:
     void Grow(Page& page);
     /// Whether this frame may show what is on the page.
     bool MayBeShown(const Page& page) const;
+    /// Whether it holds what this frame or the last drew.
+    bool HoldsShown(const Page& page) const;
     float ShareInUse(const Page& page) const;
     void Forget(const Page& page);
 
@@ -180,6 +201,10 @@ private:
     int _lateBefore = 0;             ///< The count for the frame before.
     std::int64_t _preparedArea = 0;  ///< Pixels: prepared pictures bound for an atlas, since a page was last added.
     int _seenLate = 0;               ///< A count for this frame: of those, the ones shown smaller or not at all.
+    bool _takeAllReady = false;
+    bool _keepShown = false;
+    const Renderer* _drawing = nullptr;
+    std::vector<Graphics::PictureShown> _shown;  ///< This frame's, while kept.
 };
 
 }  // namespace Engine
