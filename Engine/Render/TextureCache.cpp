@@ -16,9 +16,6 @@
 namespace Engine {
 namespace {
 
-constexpr int PageSide = 2048;
-constexpr int FirstPageSide = 512;  ///< Most of a small scene, without a large page for the driver to clear.
-
 /// What a hurried frame may spend sending finished pictures to the graphics side.
 constexpr double StoreSecondsPerFrame = 0.003;
 
@@ -32,7 +29,7 @@ constexpr std::size_t BudgetBytes = 28 << 20;
 
 /// Whether a picture of that size shares an atlas page, rather than have a texture of its own.
 bool FitsAtlas(Vector2Int size) {
-    return size.x * size.y <= LargestInAtlas && std::max(size.x, size.y) <= PageSide / 2;
+    return size.x * size.y <= LargestInAtlas && std::max(size.x, size.y) <= AtlasPages::PageSide / 2;
 }
 
 /// The power of two at which to rasterise a sprite that is shown at `zoom` times its designed size.
@@ -58,7 +55,11 @@ std::size_t RasterBytes(Vector2Int size) {
 
 }  // namespace
 
-TextureCache::TextureCache(Batcher& batcher) : _batcher(batcher), _queue(Shared<RasterQueue>()), _pending(_queue) {}
+TextureCache::TextureCache(Batcher& batcher)
+    : _batcher(batcher),
+      _queue(Shared<RasterQueue>()),
+      _atlas([this] { _batcher.Flush(); }, [this](const Page& page) { Forget(page); }),
+      _pending(_queue) {}
 
 /// Done on the worker threads, which spares the main thread its passes over every pixel.
 Texture2D TextureCache::Finish(Texture2D picture, Facts& facts) {
@@ -102,7 +103,7 @@ TextureRegion TextureCache::ForSprite(const Sprite& sprite, float scale) {
     Entry* entry = Ready(key, [&] {
         const Vector2Int size = sprite.SizeAt(rasterScale);
         if (_preparing && !_preparingAhead && FitsAtlas(size)) {
-            _preparedArea += static_cast<std::int64_t>(size.x + 2) * (size.y + 2);
+            _atlas.NotePrepared(static_cast<std::int64_t>(size.x + 2) * (size.y + 2));
         }
         auto facts = std::make_shared<Facts>();
         auto job = [job = sprite.RasterizeJob(size, _queue), facts] { return Finish(job(), *facts); };
@@ -132,12 +133,8 @@ void TextureCache::BeginScene() {
     _sceneFrame = _frame;
     for (Page& page : _pages) {
         page.kept = false;
-        if (page.atlas) {
-            Forget(page);
-            page.shelves.Clear();
-            page.firstFrame = _frame;
-        }
     }
+    _atlas.RestartAll(_frame);
     for (auto& [key, entry] : _entries) {
         entry.kept = false;
     }
@@ -271,21 +268,25 @@ void TextureCache::BeginFrame() {
 
 void TextureCache::EndFrame() {
     _pending.EndFrame();
-    for (auto page = _pages.begin(); page != _pages.end();) {
-        if (!page->kept && page->lastFrame != _frame &&
-            (_time - page->lastTime > IdleSeconds || Bytes() > BudgetBytes)) {
-            Forget(*page);
-            page = _pages.erase(page);
-        } else {
-            ++page;
+    for (std::list<Page>* pages : {&_atlas.Pages(), &_pages}) {
+        for (auto page = pages->begin(); page != pages->end();) {
+            if (!page->kept && page->lastFrame != _frame &&
+                (_time - page->lastTime > IdleSeconds || Bytes() > BudgetBytes)) {
+                Forget(*page);
+                page = pages->erase(page);
+            } else {
+                ++page;
+            }
         }
     }
 }
 
 std::size_t TextureCache::Bytes() const {
     std::size_t bytes = _pending.DroppedBytes();
-    for (const Page& page : _pages) {
-        bytes += page.texture->Bytes();
+    for (const std::list<Page>* pages : {&_atlas.Pages(), &_pages}) {
+        for (const Page& page : *pages) {
+            bytes += page.texture->Bytes();
+        }
     }
     return bytes;
 }
@@ -382,7 +383,11 @@ TextureCache::Entry& TextureCache::StoreFinished(Key key, Texture2D picture, con
         entry.opaque = facts.opaque;
         return entry;
     }
-    const auto [page, corner] = FindRoom(picture.Size());
+    // A frame that waits for its pictures waits for what it shows of a page started afresh, too; a frame in play would
+    // leave that out until it is rasterised again.
+    const auto [page, corner] = _atlas.FindRoom(picture.Size(), _frame, [this](const Page& page) {
+        return AtlasPages::Use{_hurried && HoldsShown(page), ShareInUse(page)};
+    });
     const Vector2Int size = picture.Size() - 2;
     page->texture->Write(std::move(picture), corner, 0, true);
     ++_rasterized;
@@ -395,9 +400,8 @@ TextureCache::Entry& TextureCache::StoreFinished(Key key, Texture2D picture, con
 TextureCache::Entry& TextureCache::StoreAlone(Key key, Texture2D picture, bool premultiplied) {
     // One background replaces another without both being held at once; never one still shown, such as the screen
     // under a full-screen panel of the same size, which would then replace this one in its turn.
-    const auto replaced = std::ranges::find_if(_pages, [&](const Page& it) {
-        return !it.atlas && !it.kept && !MayBeShown(it) && it.texture->Size() == picture.Size();
-    });
+    const auto replaced = std::ranges::find_if(
+        _pages, [&](const Page& it) { return !it.kept && !MayBeShown(it) && it.texture->Size() == picture.Size(); });
     if (replaced != _pages.end() && Bytes() + replaced->texture->Bytes() > BudgetBytes) {
         Forget(*replaced);
         _pages.erase(replaced);
@@ -412,65 +416,8 @@ TextureCache::Entry& TextureCache::StoreAlone(Key key, Texture2D picture, bool p
     return _entries[key] = {&page, {{0, 0}, size}};
 }
 
-std::pair<TextureCache::Page*, Vector2Int> TextureCache::FindRoom(Vector2Int size) {
-    for (Page& page : _pages) {
-        if (const auto corner = page.atlas ? page.Allocate(size) : std::nullopt) {
-            return {&page, *corner};
-        }
-    }
-    // A page of leftovers is started afresh, and what of it is wanted later gets rasterised again. A page that can
-    // still grow does so unless it holds little else. Never one that holds what the last frame showed, which would
-    // be left out until it is rasterised again, nor in two frames running, or a scene that needs more than a page
-    // would be rasterised for ever.
-    const auto worthKeeping = [](const Page& page) { return page.texture->Size().x < PageSide ? 0.25f : 0.75f; };
-    auto page = std::ranges::find_if(_pages, [&](const Page& it) {
-        return it.atlas && it.firstFrame < _frame - 1 && !HoldsShown(it) && ShareInUse(it) < worthKeeping(it);
-    });
-    if (page != _pages.end()) {
-        _batcher.Flush();
-        Forget(*page);
-        page->shelves.Clear();
-        page->firstFrame = _frame;
-        return {&*page, page->Allocate(size).value()};
-    }
-    for (Page& growing : _pages) {
-        while (growing.atlas && growing.texture->Size().x < PageSide) {
-            Grow(growing);
-            if (const auto corner = growing.Allocate(size)) {
-                return {&growing, *corner};
-            }
-        }
-    }
-    // Sized for the prepared pictures still to come, such as the first scene's: growing a page in the frame that fills
-    // it costs a copy of it.
-    constexpr double ShelfWaste = 1.25;
-    const auto wanted = static_cast<unsigned>(std::ceil(std::sqrt(static_cast<double>(_preparedArea) * ShelfWaste)));
-    const int side =
-        std::clamp(static_cast<int>(std::bit_ceil(
-                       std::max({static_cast<unsigned>(std::max(size.x, size.y)), wanted, unsigned{FirstPageSide}}))),
-                   FirstPageSide, PageSide);
-    _preparedArea = 0;
-    Page& added = _pages.emplace_back(Vector2Int(side), true);
-    added.firstFrame = _frame;
-    return {&added, added.Allocate(size).value()};
-}
-
-/// Growing a page takes a while: done ahead, it is not left to a frame of play.
 void TextureCache::MakeRoomAhead() {
-    for (Page& page : _pages) {
-        const int side = page.texture->Size().x;
-        if (page.atlas && side < PageSide && page.shelves.Height() > side / 2) {
-            Grow(page);
-        }
-    }
-}
-
-/// Twice the side, with what it holds in the same place.
-void TextureCache::Grow(Page& page) {
-    auto larger = std::make_unique<GpuTexture>(page.texture->Size() * 2);
-    larger->CopyFrom(*page.texture);
-    _batcher.Flush();  // What has been gathered still names the old texture.
-    page.texture = std::move(larger);
+    _atlas.GrowAhead();
 }
 
 /// A frame that has not drawn yet, or not all it draws, draws again what the frame before drew, unless a scene began.

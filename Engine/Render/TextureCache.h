@@ -6,12 +6,13 @@
 #include <unordered_map>
 #include <vector>
 
+#include "Engine/Render/AtlasPages.h"
 #include "Engine/Render/Batcher.h"
 #include "Engine/Render/GpuTexture.h"
 #include "Engine/Render/Graphics.h"
 #include "Engine/Render/PendingPictures.h"
 #include "Engine/Render/RasterQueue.h"
-#include "Engine/Render/ShelfPacker.h"
+#include "Engine/Render/TexturePage.h"
 
 namespace Engine {
 
@@ -20,8 +21,8 @@ class Renderer;
 class Sprite;
 
 /// Rasterises pictures on other threads when they are first drawn, and keeps them while they are in use. All but the
-/// largest share atlas pages, which start small and grow, so that a frame takes few draw calls. A region is good until
-/// the cache is next asked for one.
+/// largest share atlas pages, so that a frame takes few draw calls. A region is good until the cache is next asked for
+/// one.
 ///
 /// A picture that is not ready yet is late: the frame shows another size of it, or nothing. Whoever draws may then wait
 /// for the late ones and draw the frame again. A larger size shown in its place looks the same, so only a smaller one
@@ -115,20 +116,7 @@ public:
     std::size_t Bytes() const;
 
 private:
-    /// One texture: an atlas page filled shelf by shelf, or a single picture.
-    struct Page {
-        Page(Vector2Int size, bool isAtlas, int levels = 1)
-            : texture(std::make_unique<GpuTexture>(size, levels)), atlas(isAtlas) {}
-        std::optional<Vector2Int> Allocate(Vector2Int size) { return shelves.Allocate(size, texture->Size().x); }
-
-        std::unique_ptr<GpuTexture> texture;  ///< A larger one takes an atlas's place as it fills.
-        bool atlas;
-        ShelfPacker shelves;
-        std::int64_t firstFrame = 0;  ///< The frame in which an atlas was last empty.
-        std::int64_t lastFrame = 0;   ///< The frame in which it was last drawn from.
-        double lastTime = 0;          ///< Unscaled seconds since the start, when it was last drawn from.
-        bool kept = false;            ///< Holds what was prepared ahead for the scene.
-    };
+    using Page = TexturePage;
 
     using Key = PictureKey;
 
@@ -174,8 +162,6 @@ private:
     /// Takes a picture made ready by `Finish`.
     Entry& StoreFinished(Key key, Texture2D picture, const Facts& facts);
     Entry& StoreAlone(Key key, Texture2D picture, bool premultiplied = false);
-    std::pair<Page*, Vector2Int> FindRoom(Vector2Int size);
-    void Grow(Page& page);
     /// Whether this frame may show what is on the page.
     bool MayBeShown(const Page& page) const;
     /// Whether it holds what this frame or the last drew.
@@ -185,22 +171,22 @@ private:
 
     Batcher& _batcher;
     RasterQueue& _queue;
-    std::list<Page> _pages;
+    AtlasPages _atlas;
+    std::list<Page> _pages;  ///< Of single pictures.
     std::unordered_map<Key, Entry, PictureKeyHash> _entries;
     Pictures _pending;
     bool _preparing = false;
     bool _hurried = false;
     bool _preparingAhead = false;
-    double _storeSeconds = 0;        ///< Seconds spent this frame taking finished pictures in, while hurried.
-    float _screenScale = 1;          ///< Screen pixels for each pixel of the design screen.
-    std::int64_t _frame = 0;         ///< A count of the frames begun.
-    std::int64_t _sceneFrame = -1;   ///< The frame in which the scene began.
-    double _time = 0;                ///< Unscaled seconds since the start, at the frame's beginning.
-    int _rasterized = 0;             ///< A count for this frame.
-    int _late = 0;                   ///< A count for this frame: pictures wanted that were not ready.
-    int _lateBefore = 0;             ///< The count for the frame before.
-    std::int64_t _preparedArea = 0;  ///< Pixels: prepared pictures bound for an atlas, since a page was last added.
-    int _seenLate = 0;               ///< A count for this frame: of those, the ones shown smaller or not at all.
+    double _storeSeconds = 0;       ///< Seconds spent this frame taking finished pictures in, while hurried.
+    float _screenScale = 1;         ///< Screen pixels for each pixel of the design screen.
+    std::int64_t _frame = 0;        ///< A count of the frames begun.
+    std::int64_t _sceneFrame = -1;  ///< The frame in which the scene began.
+    double _time = 0;               ///< Unscaled seconds since the start, at the frame's beginning.
+    int _rasterized = 0;            ///< A count for this frame.
+    int _late = 0;                  ///< A count for this frame: pictures wanted that were not ready.
+    int _lateBefore = 0;            ///< The count for the frame before.
+    int _seenLate = 0;              ///< A count for this frame: of those, the ones shown smaller or not at all.
     bool _takeAllReady = false;
     bool _keepShown = false;
     const Renderer* _drawing = nullptr;

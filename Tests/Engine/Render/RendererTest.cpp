@@ -483,6 +483,27 @@ TEST_F(RendererTest, ASceneThatOutgrowsOneAtlasPageSettles) {
     EXPECT_EQ(Graphics::DrawFrame().rasterized, 0);
 }
 
+TEST_F(RendererTest, APictureWiderThanAnIdleAtlasPageIsGivenRoomElsewhere) {
+    SceneObject& small = Square("#ff0000");
+    Graphics::DrawFrame();
+    small.SetActive(false);  // What a small page was made for, and no longer shows.
+    for (const Vector2Int size : {Vector2Int(700, 300), Vector2Int(600, 200)}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+        Graphics::DrawFrame();
+        Graphics::DrawFrame();
+        const std::string name = fmt::format("{}.svg", size.x);
+        WriteResource(name, fmt::format(R"(<svg width="{0}" height="{1}"><rect width="{0}" height="{1}" fill="#0f0"/>
+                                           </svg>)",
+                                        size.x, size.y));
+        // Drawn at its own size, on a screen where the page's side is less than its width.
+        SceneObject& wide = Spawn(fmt::format(R"({{"scale": 4, "SpriteRenderer": {{"sprite": "{}"}}}})", name));
+        EXPECT_EQ(ShownAt(0, 0), Green);
+        EXPECT_THAT(TakeExceptions(), testing::IsEmpty());
+        wide.Destroy();
+        Step();
+    }
+}
+
 TEST_F(RendererTest, TexturesThatAreNoLongerShownMakeRoom) {
     Square("#00ff00").SetPosition({0, 7, 0});
     auto& renderer = Square("#ffffff").RequireComponent<SpriteRenderer>();
