@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <list>
+#include <utility>
 
 #include "Engine/Render/TexturePage.h"
 

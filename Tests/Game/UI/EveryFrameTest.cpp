@@ -157,6 +157,7 @@ TEST_P(EveryFrameTest, ShowsEveryPictureItHasShownInEachFrameAndCatchesUpWithSiz
         player.GoToLevel(GetParam());
         watching = true;
         player.Wait(1);
+        EXPECT_TRUE(GamePlayer::CurrentLevel() == 1 || Player::Find("BannerAd")) << "a banner under the level";
         player.Solve();
         Look("CompleteRewardDialog/Claim");
     }
@@ -172,7 +173,7 @@ const std::map<std::string, std::function<void(EveryFrameTest&, GamePlayer&)>>& 
              player.Solve();
              player.Click("CompleteRewardDialog/Claim");
              player.WaitForScene("BuildingScene");
-             test.Launch();  // Over the menu, from then on.
+             test.Launch();  // Over the splash again, which then opens the menu.
              player.WaitForScene("MenuScene");
              EXPECT_THAT(test.adsSeen,
                          testing::ElementsAre("App Open Ad over the SplashScene", "App Open Ad over the SplashScene"));
