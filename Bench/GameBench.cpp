@@ -183,9 +183,11 @@ void EveryLevelInPlay(benchmark::State& state) {
 /// Each level played once from a fresh start, as a player first meets it: no picture of it is in the cache yet. A frame
 /// runs from its input to the end of its drawing; the load's own frame is counted apart. Each frame over the budget is
 /// traced on the standard error: its level, its number in the level, and its logic, its drawing calls and the wait for
-/// the rasteriser to end.
+/// the rasteriser to end. The frames in which a picture was seen late are counted once the level has played for a
+/// second, by when what it shows is to be at hand.
 void FirstPlayFrames(benchmark::State& state) {
     constexpr float AfterTheWin = 2;  // The pay-off plays on meanwhile.
+    constexpr int FirstSecond = 60;   // Frames.
     constexpr double FrameBudget = 1000.0 / 60;
     for ([[maybe_unused]] auto run : state) {
         RunningGame game;
@@ -193,6 +195,7 @@ void FirstPlayFrames(benchmark::State& state) {
         Worst worst;
         Timings frames;
         int late = 0;
+        int lateFrames = 0;  // After a level's first second.
         int over = 0;
         for (int level = 1; level <= RunningGame::LevelCount(); ++level) {
             worst.Add("load_ms", game.Load("LevelScene", level), level);
@@ -207,6 +210,11 @@ void FirstPlayFrames(benchmark::State& state) {
                 frames.Add(milliseconds);
                 ++levelFrames;
                 late += stats.late;
+                lateFrames += levelFrames > FirstSecond && stats.late > 0 ? 1 : 0;
+                if (levelFrames > FirstSecond && stats.late > 0) {
+                    fmt::print(stderr, "{} frame {}: {} pictures seen late\n", GamePlayer::LevelName(level),
+                               levelFrames, stats.late);
+                }
                 if (milliseconds > FrameBudget) {
                     ++over;
                     fmt::print(stderr,
@@ -230,6 +238,7 @@ void FirstPlayFrames(benchmark::State& state) {
         state.counters["frame_p99"] = frames.Percentile(0.99);
         state.counters["frames"] = static_cast<double>(frames.Count());
         state.counters["late_pictures"] = late;
+        state.counters["frames_late_after_first_second"] = lateFrames;
         state.counters["frames_over_16_6"] = over;
     }
 }

@@ -192,6 +192,7 @@ void Device::Draw(std::span<const Renderer* const> renderers, Painter& painter, 
             continue;
         }
         Log::Guard([&] {
+            _textures.SetDrawing(renderer);
             if (ApplyMasks(*renderer, painter)) {
                 painter.SetTransform(renderer->Owner().LocalToWorld());
                 painter.SetMaterial(renderer->GetMaterial());

@@ -30,6 +30,8 @@ public:
 
     void SetWaitForPictures(bool wait) { _waitForPictures = wait; }
 
+    TextureCache& Textures() { return _textures; }
+
     /// The frame drawn is on the screen: what could wait for that is done.
     void Presented();
 

@@ -19,6 +19,22 @@ void SetWaitForPictures(bool wait) {
     Shared<Device>().SetWaitForPictures(wait);
 }
 
+void KeepPicturesShown(bool keep) {
+    Shared<Device>().Textures().KeepShown(keep);
+}
+
+std::span<const PictureShown> PicturesShown() {
+    return Shared<Device>().Textures().Shown();
+}
+
+void WaitForPicturesWanted() {
+    Shared<Device>().Textures().WaitForWanted();
+}
+
+void TakeAllReadyPictures(bool all) {
+    Shared<Device>().Textures().SetTakeAllReady(all);
+}
+
 void Presented() {
     Shared<Device>().Presented();
 }

@@ -1,6 +1,13 @@
 #pragma once
 
+#include <cstdint>
+#include <span>
+
 #include "Engine/Render/Texture2D.h"
+
+namespace Engine {
+class Renderer;
+}
 
 /// Draws the scene. The first call sets up OpenGL ES, off the screen unless a `Window` is planned; a run that never
 /// draws needs none.
@@ -29,6 +36,35 @@ void RedrawNext();
 /// no frame of play is held up by pictures that a new object brings. Pictures are rasterised on other threads either
 /// way.
 void SetWaitForPictures(bool wait);
+
+/// How a picture that a frame drew was shown.
+struct PictureShown {
+    enum How : std::uint8_t {
+        Whole,    ///< At the size wanted, or at a larger one, which looks the same.
+        Smaller,  ///< At a smaller size, until the one wanted is ready.
+        Missing,  ///< Not at all: no size of it is ready.
+    };
+
+    const Renderer* by;
+    /// The picture, the same at every size: a sprite's id, or 0 for a glyph.
+    std::uint64_t sprite;
+    char32_t character;  ///< A glyph's.
+    bool outlined;       ///< Whether a glyph has an outline.
+    float size;          ///< Wanted: a sprite's raster scale, a glyph's pixels.
+    How how;
+};
+
+/// While on, each frame keeps what it showed of each picture that it rasterises, for `PicturesShown`.
+void KeepPicturesShown(bool keep);
+/// Of the last frame drawn, or found to be the same as the last.
+std::span<const PictureShown> PicturesShown();
+
+/// Waits until the pictures that the last frame wanted have been rasterised, as a fast machine would have done by the
+/// next frame. They are taken in by the next frame as usual.
+void WaitForPicturesWanted();
+/// While on, a frame that does not wait for its pictures still takes in every one that is ready, as a fast machine
+/// would in the few milliseconds it gives to that, rather than leave some for later frames.
+void TakeAllReadyPictures(bool all);
 
 /// Tells that the frame drawn is on the screen. Work that can wait for that, which would hold the frame up, is done now
 /// or at the start of the next frame.

@@ -16,9 +16,6 @@
 namespace Engine {
 namespace {
 
-constexpr int PageSide = 2048;
-constexpr int FirstPageSide = 512;  ///< Most of a small scene, without a large page for the driver to clear.
-
 /// What a hurried frame may spend sending finished pictures to the graphics side.
 constexpr double StoreSecondsPerFrame = 0.003;
 
@@ -32,7 +29,7 @@ constexpr std::size_t BudgetBytes = 28 << 20;
 
 /// Whether a picture of that size shares an atlas page, rather than have a texture of its own.
 bool FitsAtlas(Vector2Int size) {
-    return size.x * size.y <= LargestInAtlas && std::max(size.x, size.y) <= PageSide / 2;
+    return size.x * size.y <= LargestInAtlas && std::max(size.x, size.y) <= AtlasPages::PageSide / 2;
 }
 
 /// The power of two at which to rasterise a sprite that is shown at `zoom` times its designed size.
@@ -58,7 +55,11 @@ std::size_t RasterBytes(Vector2Int size) {
 
 }  // namespace
 
-TextureCache::TextureCache(Batcher& batcher) : _batcher(batcher), _queue(Shared<RasterQueue>()), _pending(_queue) {}
+TextureCache::TextureCache(Batcher& batcher)
+    : _batcher(batcher),
+      _queue(Shared<RasterQueue>()),
+      _atlas([this] { _batcher.Flush(); }, [this](const Page& page) { Forget(page); }),
+      _pending(_queue) {}
 
 /// Done on the worker threads, which spares the main thread its passes over every pixel.
 Texture2D TextureCache::Finish(Texture2D picture, Facts& facts) {
@@ -90,7 +91,11 @@ TextureRegion TextureCache::ForSprite(const Sprite& sprite, float scale) {
     const float rasterScale = std::min(_screenScale * StepFor(scale / _screenScale), largest);
     const Key key{sprite.Id(), std::bit_cast<std::uint32_t>(rasterScale)};
     if (Entry* entry = Find(key)) {
-        return _preparing ? TextureRegion() : Use(*entry);
+        if (_preparing) {
+            return {};
+        }
+        KeepShown(key, Graphics::PictureShown::Whole);
+        return Use(*entry);
     }
     if (_pending.HasFailed(key)) {
         return {};
@@ -98,7 +103,7 @@ TextureRegion TextureCache::ForSprite(const Sprite& sprite, float scale) {
     Entry* entry = Ready(key, [&] {
         const Vector2Int size = sprite.SizeAt(rasterScale);
         if (_preparing && !_preparingAhead && FitsAtlas(size)) {
-            _preparedArea += static_cast<std::int64_t>(size.x + 2) * (size.y + 2);
+            _atlas.NotePrepared(static_cast<std::int64_t>(size.x + 2) * (size.y + 2));
         }
         auto facts = std::make_shared<Facts>();
         auto job = [job = sprite.RasterizeJob(size, _queue), facts] { return Finish(job(), *facts); };
@@ -108,7 +113,11 @@ TextureRegion TextureCache::ForSprite(const Sprite& sprite, float scale) {
     if (_preparing) {
         return {};
     }
-    return entry ? Use(*entry) : Late(key.picture, rasterScale);
+    if (entry) {
+        KeepShown(key, Graphics::PictureShown::Whole);
+        return Use(*entry);
+    }
+    return Late(key.picture, rasterScale);
 }
 
 void TextureCache::PrepareAsDesigned(const Sprite& sprite) {
@@ -121,14 +130,11 @@ void TextureCache::BeginScene() {
     // The atlas pages start afresh in a scene's first frame, which waits for its pictures all the same, so that a page
     // full of the last scene's leftovers need not be restarted in a frame of play, with what it shows.
     _batcher.Flush();
+    _sceneFrame = _frame;
     for (Page& page : _pages) {
         page.kept = false;
-        if (page.atlas) {
-            Forget(page);
-            page.shelves.Clear();
-            page.firstFrame = _frame;
-        }
     }
+    _atlas.RestartAll(_frame);
     for (auto& [key, entry] : _entries) {
         entry.kept = false;
     }
@@ -182,6 +188,7 @@ void TextureCache::WaitForLate() {
     _pending.WaitForWanted();
     _late = 0;
     _seenLate = 0;
+    _shown.clear();  // The frame is gathered again.
 }
 
 TextureRegion TextureCache::ForLayer(const PixelLayer& layer) {
@@ -239,7 +246,11 @@ TextureCache::Glyph TextureCache::ForGlyph(char32_t character, float pixelSize, 
     if (_preparing) {
         return {};
     }
-    return entry ? Glyph{Use(*entry), entry->box} : LateGlyph(key);
+    if (entry) {
+        KeepShown(key, Graphics::PictureShown::Whole);
+        return {Use(*entry), entry->box};
+    }
+    return LateGlyph(key);
 }
 
 void TextureCache::BeginFrame() {
@@ -249,6 +260,7 @@ void TextureCache::BeginFrame() {
     _rasterized = 0;
     _lateBefore = std::exchange(_late, 0);
     _seenLate = 0;
+    _shown.clear();
     _storeSeconds = 0;
     ++_frame;
     _pending.BeginFrame();
@@ -256,21 +268,25 @@ void TextureCache::BeginFrame() {
 
 void TextureCache::EndFrame() {
     _pending.EndFrame();
-    for (auto page = _pages.begin(); page != _pages.end();) {
-        if (!page->kept && page->lastFrame != _frame &&
-            (_time - page->lastTime > IdleSeconds || Bytes() > BudgetBytes)) {
-            Forget(*page);
-            page = _pages.erase(page);
-        } else {
-            ++page;
+    for (std::list<Page>* pages : {&_atlas.Pages(), &_pages}) {
+        for (auto page = pages->begin(); page != pages->end();) {
+            if (!page->kept && page->lastFrame != _frame &&
+                (_time - page->lastTime > IdleSeconds || Bytes() > BudgetBytes)) {
+                Forget(*page);
+                page = pages->erase(page);
+            } else {
+                ++page;
+            }
         }
     }
 }
 
 std::size_t TextureCache::Bytes() const {
     std::size_t bytes = _pending.DroppedBytes();
-    for (const Page& page : _pages) {
-        bytes += page.texture->Bytes();
+    for (const std::list<Page>* pages : {&_atlas.Pages(), &_pages}) {
+        for (const Page& page : *pages) {
+            bytes += page.texture->Bytes();
+        }
     }
     return bytes;
 }
@@ -286,6 +302,21 @@ TextureRegion TextureCache::Use(Entry& entry) const {
     const Vector2 size(entry.page->texture->Size());
     return {
         entry.page->texture->Name(), {entry.pixels.min / size, entry.pixels.max / size}, entry.content, entry.opaque};
+}
+
+void TextureCache::KeepShown(Key key, Graphics::PictureShown::How how) {
+    if (_keepShown) {
+        const float size = key.picture == 0 ? static_cast<float>(GlyphKey::Unpacked(key.variant).size)
+                                            : std::bit_cast<float>(static_cast<std::uint32_t>(key.variant));
+        KeepShown(key, size, how);
+    }
+}
+
+void TextureCache::KeepShown(Key key, float size, Graphics::PictureShown::How how) {
+    if (_keepShown) {
+        const GlyphKey glyph = key.picture == 0 ? GlyphKey::Unpacked(key.variant) : GlyphKey{};
+        _shown.push_back({_drawing, key.picture, glyph.character, glyph.outline != 0, size, how});
+    }
 }
 
 void TextureCache::CountLate(float size, float wanted, bool found) {
@@ -305,6 +336,10 @@ TextureRegion TextureCache::Late(std::uint64_t picture, float scale) {
         }
     }
     CountLate(bestScale, scale, best != nullptr);
+    KeepShown({picture, 0}, scale,
+              !best               ? Graphics::PictureShown::Missing
+              : bestScale < scale ? Graphics::PictureShown::Smaller
+                                  : Graphics::PictureShown::Whole);
     return best ? Use(*best) : TextureRegion();
 }
 
@@ -326,11 +361,14 @@ TextureCache::Glyph TextureCache::LateGlyph(Key key) {
         }
     }
     CountLate(static_cast<float>(bestSize), static_cast<float>(wanted.size), best != nullptr);
+    KeepShown(key, !best                    ? Graphics::PictureShown::Missing
+                   : bestSize < wanted.size ? Graphics::PictureShown::Smaller
+                                            : Graphics::PictureShown::Whole);
     return best ? Glyph{Use(*best), best->box} : Glyph{};
 }
 
 bool TextureCache::MayStore() const {
-    return !_hurried || _storeSeconds < StoreSecondsPerFrame;
+    return !_hurried || _takeAllReady || _storeSeconds < StoreSecondsPerFrame;
 }
 
 TextureCache::Entry& TextureCache::Store(Key key, Texture2D picture) {
@@ -345,7 +383,11 @@ TextureCache::Entry& TextureCache::StoreFinished(Key key, Texture2D picture, con
         entry.opaque = facts.opaque;
         return entry;
     }
-    const auto [page, corner] = FindRoom(picture.Size());
+    // A frame that waits for its pictures waits for what it shows of a page started afresh, too; a frame in play would
+    // leave that out until it is rasterised again.
+    const auto [page, corner] = _atlas.FindRoom(picture.Size(), _frame, [this](const Page& page) {
+        return AtlasPages::Use{_hurried && HoldsShown(page), ShareInUse(page)};
+    });
     const Vector2Int size = picture.Size() - 2;
     page->texture->Write(std::move(picture), corner, 0, true);
     ++_rasterized;
@@ -356,10 +398,10 @@ TextureCache::Entry& TextureCache::StoreFinished(Key key, Texture2D picture, con
 }
 
 TextureCache::Entry& TextureCache::StoreAlone(Key key, Texture2D picture, bool premultiplied) {
-    // One background replaces another without both being held at once.
-    const auto replaced = std::ranges::find_if(_pages, [&](const Page& it) {
-        return !it.atlas && !it.kept && it.lastFrame != _frame && it.texture->Size() == picture.Size();
-    });
+    // One background replaces another without both being held at once; never one still shown, such as the screen
+    // under a full-screen panel of the same size, which would then replace this one in its turn.
+    const auto replaced = std::ranges::find_if(
+        _pages, [&](const Page& it) { return !it.kept && !MayBeShown(it) && it.texture->Size() == picture.Size(); });
     if (replaced != _pages.end() && Bytes() + replaced->texture->Bytes() > BudgetBytes) {
         Forget(*replaced);
         _pages.erase(replaced);
@@ -374,64 +416,18 @@ TextureCache::Entry& TextureCache::StoreAlone(Key key, Texture2D picture, bool p
     return _entries[key] = {&page, {{0, 0}, size}};
 }
 
-std::pair<TextureCache::Page*, Vector2Int> TextureCache::FindRoom(Vector2Int size) {
-    for (Page& page : _pages) {
-        if (const auto corner = page.atlas ? page.Allocate(size) : std::nullopt) {
-            return {&page, *corner};
-        }
-    }
-    // A page with many leftovers is started afresh, and what of it is still wanted gets rasterised again. A page that
-    // can still grow does so unless it holds little else. Never in two frames running, or a scene that needs more than
-    // a page would be rasterised for ever.
-    const auto worthKeeping = [](const Page& page) { return page.texture->Size().x < PageSide ? 0.25f : 0.75f; };
-    auto page = std::ranges::find_if(_pages, [&](const Page& it) {
-        return it.atlas && it.firstFrame < _frame - 1 && ShareInUse(it) < worthKeeping(it);
-    });
-    if (page != _pages.end()) {
-        _batcher.Flush();
-        Forget(*page);
-        page->shelves.Clear();
-        page->firstFrame = _frame;
-        return {&*page, page->Allocate(size).value()};
-    }
-    for (Page& growing : _pages) {
-        while (growing.atlas && growing.texture->Size().x < PageSide) {
-            Grow(growing);
-            if (const auto corner = growing.Allocate(size)) {
-                return {&growing, *corner};
-            }
-        }
-    }
-    // Sized for the prepared pictures still to come, such as the first scene's: growing a page in the frame that fills
-    // it costs a copy of it.
-    constexpr double ShelfWaste = 1.25;
-    const auto wanted = static_cast<unsigned>(std::ceil(std::sqrt(static_cast<double>(_preparedArea) * ShelfWaste)));
-    const int side =
-        std::clamp(static_cast<int>(std::bit_ceil(
-                       std::max({static_cast<unsigned>(std::max(size.x, size.y)), wanted, unsigned{FirstPageSide}}))),
-                   FirstPageSide, PageSide);
-    _preparedArea = 0;
-    Page& added = _pages.emplace_back(Vector2Int(side), true);
-    added.firstFrame = _frame;
-    return {&added, added.Allocate(size).value()};
-}
-
-/// Growing a page takes a while: done ahead, it is not left to a frame of play.
 void TextureCache::MakeRoomAhead() {
-    for (Page& page : _pages) {
-        const int side = page.texture->Size().x;
-        if (page.atlas && side < PageSide && page.shelves.Height() > side / 2) {
-            Grow(page);
-        }
-    }
+    _atlas.GrowAhead();
 }
 
-/// Twice the side, with what it holds in the same place.
-void TextureCache::Grow(Page& page) {
-    auto larger = std::make_unique<GpuTexture>(page.texture->Size() * 2);
-    larger->CopyFrom(*page.texture);
-    _batcher.Flush();  // What has been gathered still names the old texture.
-    page.texture = std::move(larger);
+/// A frame that has not drawn yet, or not all it draws, draws again what the frame before drew, unless a scene began.
+bool TextureCache::MayBeShown(const Page& page) const {
+    return page.lastFrame == _frame || (page.lastFrame == _frame - 1 && _sceneFrame != _frame);
+}
+
+bool TextureCache::HoldsShown(const Page& page) const {
+    return std::ranges::any_of(
+        _entries, [&](const auto& item) { return item.second.page == &page && item.second.lastFrame >= _frame - 1; });
 }
 
 float TextureCache::ShareInUse(const Page& page) const {

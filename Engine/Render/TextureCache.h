@@ -6,20 +6,23 @@
 #include <unordered_map>
 #include <vector>
 
+#include "Engine/Render/AtlasPages.h"
 #include "Engine/Render/Batcher.h"
 #include "Engine/Render/GpuTexture.h"
+#include "Engine/Render/Graphics.h"
 #include "Engine/Render/PendingPictures.h"
 #include "Engine/Render/RasterQueue.h"
-#include "Engine/Render/ShelfPacker.h"
+#include "Engine/Render/TexturePage.h"
 
 namespace Engine {
 
 class PixelLayer;
+class Renderer;
 class Sprite;
 
 /// Rasterises pictures on other threads when they are first drawn, and keeps them while they are in use. All but the
-/// largest share atlas pages, which start small and grow, so that a frame takes few draw calls. A region is good until
-/// the cache is next asked for one.
+/// largest share atlas pages, so that a frame takes few draw calls. A region is good until the cache is next asked for
+/// one.
 ///
 /// A picture that is not ready yet is late: the frame shows another size of it, or nothing. Whoever draws may then wait
 /// for the late ones and draw the frame again. A larger size shown in its place looks the same, so only a smaller one
@@ -71,6 +74,8 @@ public:
     /// While hurried, a frame takes only as many finished pictures as it can send to the graphics side in a few
     /// milliseconds; the others stay late until the next.
     void SetHurried(bool hurried) { _hurried = hurried; }
+    /// While on, a hurried frame takes every finished picture all the same, however long that takes.
+    void SetTakeAllReady(bool all) { _takeAllReady = all; }
 
     /// While hurried, takes in what has become ready since the last frame, as far as the frame's time allows: what the
     /// last frame wanted, and then, if it had nothing late, what was prepared ahead. It is for the frame's start,
@@ -91,6 +96,18 @@ public:
     /// frame wants it.
     void BeginScene();
 
+    /// Waits for what this frame has wanted and is not ready yet; it is taken in as usual.
+    void WaitForWanted() const { _pending.WaitForWanted(); }
+
+    /// While on, the frame keeps how it showed each picture that it asked for, from the next on.
+    void KeepShown(bool keep) {
+        _keepShown = keep;
+        _shown.clear();
+    }
+    /// What asks for the pictures from now on, for those kept.
+    void SetDrawing(const Renderer* renderer) { _drawing = renderer; }
+    const std::vector<Graphics::PictureShown>& Shown() const { return _shown; }
+
     int RasterizedThisFrame() const { return _rasterized; }
     int LateThisFrame() const { return _late; }
     /// Of those, the ones shown at a smaller size or not at all.
@@ -99,20 +116,7 @@ public:
     std::size_t Bytes() const;
 
 private:
-    /// One texture: an atlas page filled shelf by shelf, or a single picture.
-    struct Page {
-        Page(Vector2Int size, bool isAtlas, int levels = 1)
-            : texture(std::make_unique<GpuTexture>(size, levels)), atlas(isAtlas) {}
-        std::optional<Vector2Int> Allocate(Vector2Int size) { return shelves.Allocate(size, texture->Size().x); }
-
-        std::unique_ptr<GpuTexture> texture;  ///< A larger one takes an atlas's place as it fills.
-        bool atlas;
-        ShelfPacker shelves;
-        std::int64_t firstFrame = 0;  ///< The frame in which an atlas was last empty.
-        std::int64_t lastFrame = 0;   ///< The frame in which it was last drawn from.
-        double lastTime = 0;          ///< Unscaled seconds since the start, when it was last drawn from.
-        bool kept = false;            ///< Holds what was prepared ahead for the scene.
-    };
+    using Page = TexturePage;
 
     using Key = PictureKey;
 
@@ -148,6 +152,9 @@ private:
     Glyph LateGlyph(Key key);
     /// Whether a picture of `size` shown for one of `wanted` is seen late.
     void CountLate(float size, float wanted, bool found);
+    /// Keeps how the picture was shown, if kept.
+    void KeepShown(Key key, Graphics::PictureShown::How how);
+    void KeepShown(Key key, float size, Graphics::PictureShown::How how);
     bool MayStore() const;
     /// Premultiplies it, learns what the cache needs to know of it, and repeats its edges if it goes in an atlas.
     static Texture2D Finish(Texture2D picture, Facts& facts);
@@ -155,28 +162,35 @@ private:
     /// Takes a picture made ready by `Finish`.
     Entry& StoreFinished(Key key, Texture2D picture, const Facts& facts);
     Entry& StoreAlone(Key key, Texture2D picture, bool premultiplied = false);
-    std::pair<Page*, Vector2Int> FindRoom(Vector2Int size);
-    void Grow(Page& page);
+    /// Whether this frame may show what is on the page.
+    bool MayBeShown(const Page& page) const;
+    /// Whether it holds what this frame or the last drew.
+    bool HoldsShown(const Page& page) const;
     float ShareInUse(const Page& page) const;
     void Forget(const Page& page);
 
     Batcher& _batcher;
     RasterQueue& _queue;
-    std::list<Page> _pages;
+    AtlasPages _atlas;
+    std::list<Page> _pages;  ///< Of single pictures.
     std::unordered_map<Key, Entry, PictureKeyHash> _entries;
     Pictures _pending;
     bool _preparing = false;
     bool _hurried = false;
     bool _preparingAhead = false;
-    double _storeSeconds = 0;        ///< Seconds spent this frame taking finished pictures in, while hurried.
-    float _screenScale = 1;          ///< Screen pixels for each pixel of the design screen.
-    std::int64_t _frame = 0;         ///< A count of the frames begun.
-    double _time = 0;                ///< Unscaled seconds since the start, at the frame's beginning.
-    int _rasterized = 0;             ///< A count for this frame.
-    int _late = 0;                   ///< A count for this frame: pictures wanted that were not ready.
-    int _lateBefore = 0;             ///< The count for the frame before.
-    std::int64_t _preparedArea = 0;  ///< Pixels: prepared pictures bound for an atlas, since a page was last added.
-    int _seenLate = 0;               ///< A count for this frame: of those, the ones shown smaller or not at all.
+    double _storeSeconds = 0;       ///< Seconds spent this frame taking finished pictures in, while hurried.
+    float _screenScale = 1;         ///< Screen pixels for each pixel of the design screen.
+    std::int64_t _frame = 0;        ///< A count of the frames begun.
+    std::int64_t _sceneFrame = -1;  ///< The frame in which the scene began.
+    double _time = 0;               ///< Unscaled seconds since the start, at the frame's beginning.
+    int _rasterized = 0;            ///< A count for this frame.
+    int _late = 0;                  ///< A count for this frame: pictures wanted that were not ready.
+    int _lateBefore = 0;            ///< The count for the frame before.
+    int _seenLate = 0;              ///< A count for this frame: of those, the ones shown smaller or not at all.
+    bool _takeAllReady = false;
+    bool _keepShown = false;
+    const Renderer* _drawing = nullptr;
+    std::vector<Graphics::PictureShown> _shown;  ///< This frame's, while kept.
 };
 
 }  // namespace Engine

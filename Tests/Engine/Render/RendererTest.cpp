@@ -395,6 +395,34 @@ TEST_F(RendererTest, InPlayASpriteGrowingToItsPreparedSizeIsNotSeenLate) {
     }
 }
 
+TEST_F(RendererTest, InPlayTwoLargePicturesOfOneSizeShownTogetherAreBothKept) {
+    // Each a texture of its own, and together past what the cache keeps: as a full-screen panel over a backdrop.
+    for (const auto& [name, color] : {std::pair("under.svg", "#f00"), std::pair("over.svg", "#0f0")}) {
+        WriteResource(name, fmt::format(R"(<svg width="2000" height="2000"><rect width="2000" height="2000" fill="{}"/>
+                                           </svg>)",
+                                        color));
+    }
+    Graphics::SetWaitForPictures(false);
+    Spawn(R"({"scale": 4, "SpriteRenderer": {"sprite": "under.svg", "order": 0}})");
+    Graphics::DrawFrame();  // The scene's first.
+    Spawn(R"({"scale": 4, "SpriteRenderer": {"sprite": "over.svg", "order": 1}})");
+    const Vector2Int centre = Camera::Main().WorldToScreenPoint({0, 0, 0});
+    for (int frame = 0; frame < 5000 && Graphics::ReadPixel(centre) != Green; ++frame) {
+        Graphics::DrawFrame();
+        std::this_thread::sleep_for(1ms);
+    }
+    ASSERT_EQ(Graphics::ReadPixel(centre), Green);
+    int rasterized = 0;  // Once what was prepared for the new sprite has come.
+    for (int frame = 0; frame < 300; ++frame) {
+        const auto stats = Graphics::DrawFrame();
+        rasterized += frame < 10 ? 0 : stats.rasterized;
+        ASSERT_EQ(Graphics::ReadPixel(centre), Green) << frame;
+        std::this_thread::sleep_for(1ms);
+    }
+    EXPECT_EQ(rasterized, 0);
+    EXPECT_GT(Graphics::DrawFrame().textureBytes, std::size_t{2} * 2000 * 2000 * 4);
+}
+
 TEST_F(RendererTest, PicturesPreparedForASceneThatIsLeftAreNotKeptByTheNext) {
     Graphics::SetWaitForPictures(false);
     WriteResource("Scenes/Hall.json", R"({"children": {
@@ -453,6 +481,27 @@ TEST_F(RendererTest, ASceneThatOutgrowsOneAtlasPageSettles) {
     Graphics::DrawFrame();
     Graphics::DrawFrame();
     EXPECT_EQ(Graphics::DrawFrame().rasterized, 0);
+}
+
+TEST_F(RendererTest, APictureWiderThanAnIdleAtlasPageIsGivenRoomElsewhere) {
+    SceneObject& small = Square("#ff0000");
+    Graphics::DrawFrame();
+    small.SetActive(false);  // What a small page was made for, and no longer shows.
+    for (const Vector2Int size : {Vector2Int(700, 300), Vector2Int(600, 200)}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+        Graphics::DrawFrame();
+        Graphics::DrawFrame();
+        const std::string name = fmt::format("{}.svg", size.x);
+        WriteResource(name, fmt::format(R"(<svg width="{0}" height="{1}"><rect width="{0}" height="{1}" fill="#0f0"/>
+                                           </svg>)",
+                                        size.x, size.y));
+        // Drawn at its own size, on a screen where the page's side is less than its width.
+        SceneObject& wide = Spawn(fmt::format(R"({{"scale": 4, "SpriteRenderer": {{"sprite": "{}"}}}})", name));
+        EXPECT_EQ(ShownAt(0, 0), Green);
+        EXPECT_THAT(TakeExceptions(), testing::IsEmpty());
+        wide.Destroy();
+        Step();
+    }
 }
 
 TEST_F(RendererTest, TexturesThatAreNoLongerShownMakeRoom) {
