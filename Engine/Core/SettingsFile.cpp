@@ -388,6 +388,7 @@ void SettingsFile::ReadDatabase(bool onlyToRead, Values& values, Keys& aside) {
         }
     }
     sqlite3_busy_timeout(_database.get(), 0);
+    _layoutKept = false;
     _file = StampOf();
     _log = StampOf("-wal");
     _writeAll = false;
@@ -449,7 +450,7 @@ void SettingsFile::WriteTransaction(const Values& values, const Keys* changed) {
         TableLayout);
     Execute(_database.get(), begin.c_str());
     try {
-        if (WithoutRowIds(_database.get())) {
+        if (!_layoutKept && WithoutRowIds(_database.get())) {
             ConvertToRows(values, changed);
         }
         const Statement write = Prepare(_database.get(), "INSERT OR REPLACE INTO settings (key, value) VALUES (?, ?)");
@@ -485,8 +486,9 @@ void SettingsFile::WriteTransaction(const Values& values, const Keys* changed) {
 void SettingsFile::ConvertToRows(const Values& values, const Keys* changed) {
     // Within the write's own transaction, so that a crash leaves either layout whole. The records that this write
     // replaces are not copied: a placeholder keeps their place, and the write fills it in.
-    Execute(_database.get(), "SAVEPOINT rows; CREATE TABLE settings_rows (key TEXT PRIMARY KEY, value)");
+    Execute(_database.get(), "SAVEPOINT rows");
     try {
+        Execute(_database.get(), "CREATE TABLE settings_rows (key TEXT PRIMARY KEY, value)");
         const Statement place = Prepare(_database.get(), "INSERT INTO settings_rows (key) VALUES (?)");
         const auto keep = [&](const std::string& key) {
             Bind(place, 1, key);
@@ -510,6 +512,7 @@ void SettingsFile::ConvertToRows(const Values& values, const Keys* changed) {
             throw;
         }
         Log::Warning("Cannot give {} its new layout, and writes it as it is: {}", _path.string(), error.what());
+        _layoutKept = true;
     }
 }
 

@@ -124,8 +124,9 @@ private:
     std::optional<std::int32_t> _logNumber;        ///< The log's own number, once its first commit has given it one.
     mutable std::optional<std::size_t> _lastGood;  ///< The hash of the records in the last good copy, once known.
     bool _onlyACopy = false;                       ///< The last good copy, which may have other names too.
-    bool _writeAll = false;  ///< The file was made again, or lost the log: the next write takes every record.
-    int _logFrames = 0;      ///< Pages in the log of writes, since it was last folded into the file.
+    bool _writeAll = false;    ///< The file was made again, or lost the log: the next write takes every record.
+    bool _layoutKept = false;  ///< The file read refused the new layout: it is not tried again at each write.
+    int _logFrames = 0;        ///< Pages in the log of writes, since it was last folded into the file.
 };
 
 }  // namespace Engine

@@ -901,6 +901,25 @@ TEST_F(SavingTroubleTest, ASaveOfTheLayoutOfBeforeIsGivenTheNewOneAtItsFirstWrit
     EXPECT_FALSE(KeepsValuesInTheKeysTree(file));
 }
 
+TEST_F(SavingTroubleTest, ASaveOfTheLayoutOfBeforeThatRefusesTheNewOneIsWrittenAsItIs) {
+    const auto file = DataPath() / "old" / "settings.db";
+    MakeOldLayout(file, 10);
+    ForeignConnection(file).Run("CREATE TABLE settings_rows (note)");
+    {
+        SettingsStore store(file);
+        for (const int launches : {8, 9}) {
+            store.SetInt("launches", launches);
+            EXPECT_TRUE(store.Commit());
+        }
+    }
+    EXPECT_TRUE(KeepsValuesInTheKeysTree(file));
+    EXPECT_EQ(SavedNow(file)->GetInt("launches"), 9);
+    EXPECT_EQ(
+        std::ranges::count_if(Logged(LogLevel::Warning),
+                              [](const std::string& line) { return line.find("new layout") != std::string::npos; }),
+        1);
+}
+
 TEST_F(SavingTroubleTest, ACrashWhileTheLayoutChangesLeavesTheSaveWhole) {
     // The large record is copied into the new table, so the log of writes grows long before the write commits.
     const auto file = DataPath() / "old" / "settings.db";
