@@ -11,6 +11,7 @@
 #include <cstring>
 #include <functional>
 #include <limits>
+#include <ranges>
 #include <stdexcept>
 #include <type_traits>
 #include <vector>
@@ -39,6 +40,26 @@ private:
 
 /// True for the key of a record set aside: "KEY.bad" or "KEY.bad-N".
 constexpr std::string_view AsideKey = "(key GLOB '*.bad' OR key GLOB '*.bad-[0-9]*')";
+
+/// True for the key of a record set aside, as `AsideKey` tells it.
+bool IsAsideKey(std::string_view key) {
+    if (key.ends_with(".bad")) {
+        return true;
+    }
+    constexpr std::string_view mark = ".bad-";
+    for (auto at = key.find(mark); at != std::string_view::npos; at = key.find(mark, at + 1)) {
+        const std::size_t next = at + mark.size();
+        if (next < key.size() && std::isdigit(static_cast<unsigned char>(key[next]))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// The table of records. Each row keeps its value apart from the key's index, so that a search for a key never
+/// reads a large value on its way; files of before kept the values in the key's own tree (without row ids), and are
+/// given this layout at their first write.
+constexpr std::string_view TableLayout = "settings (key TEXT PRIMARY KEY, value)";
 
 /// The database and the files that SQLite keeps beside it.
 constexpr std::array<const char*, 4> Companions{"", "-wal", "-shm", "-journal"};
@@ -69,6 +90,13 @@ void Execute(sqlite3* database, const char* sql) {
     if (sqlite3_exec(database, sql, nullptr, nullptr, nullptr) != SQLITE_OK) {
         throw DatabaseError(database);
     }
+}
+
+/// True when the table of records keeps its values in the key's own tree.
+bool WithoutRowIds(sqlite3* database) {
+    const Statement table = Prepare(
+        database, "SELECT wr FROM pragma_table_list WHERE schema = 'main' AND name = 'settings' COLLATE NOCASE");
+    return Step(table) && sqlite3_column_int(table.get(), 0) != 0;
 }
 
 std::int32_t Pragma(sqlite3* database, const char* sql) {
@@ -117,10 +145,13 @@ std::int32_t FreshLogNumber() {
     return static_cast<std::int32_t>(number == 0 ? 1 : number);
 }
 
-/// Tells records apart from others, but for a chance too small to matter.
+/// Tells records apart from others, but for a chance too small to matter. Records set aside are left out.
 std::size_t HashOf(const SettingsFile::Values& values) {
-    std::size_t hash = values.size();
+    std::size_t hash = 0;
     for (const auto& [key, value] : values) {
+        if (IsAsideKey(key)) {
+            continue;
+        }
         const std::size_t kept =
             std::visit([](const auto& held) { return std::hash<std::decay_t<decltype(held)>>{}(held); }, value);
         hash = (hash * 31 + std::hash<std::string>{}(key)) * 31 + kept;
@@ -212,6 +243,9 @@ void SettingsFile::Open(bool onlyToRead, bool create, std::chrono::milliseconds 
     if (onlyToRead) {
         return;
     }
+    // A record replaced or moved leaves its pages free as they are, rather than written over with zeros: the log of
+    // writes would carry every such page once more, which for a large record costs as much as the record.
+    Execute(_database.get(), "PRAGMA secure_delete = FAST");
     // The log is folded into the file when this says so, and at the end: never into a file that is not ours.
     sqlite3_wal_autocheckpoint(_database.get(), 0);
     sqlite3_wal_hook(
@@ -354,6 +388,7 @@ void SettingsFile::ReadDatabase(bool onlyToRead, Values& values, Keys& aside) {
         }
     }
     sqlite3_busy_timeout(_database.get(), 0);
+    _layoutKept = false;
     _file = StampOf();
     _log = StampOf("-wal");
     _writeAll = false;
@@ -410,10 +445,14 @@ SettingsFile::Result SettingsFile::Write(const Values& values, const Keys& chang
 
 void SettingsFile::WriteTransaction(const Values& values, const Keys* changed) {
     // With a write-ahead log a commit does not wait for the disk, and is still whole or absent after a crash.
-    Execute(_database.get(),
-            "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; BEGIN IMMEDIATE;"
-            "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+    const std::string begin = fmt::format(
+        "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; BEGIN IMMEDIATE; CREATE TABLE IF NOT EXISTS {}",
+        TableLayout);
+    Execute(_database.get(), begin.c_str());
     try {
+        if (!_layoutKept && WithoutRowIds(_database.get())) {
+            ConvertToRows(values, changed);
+        }
         const Statement write = Prepare(_database.get(), "INSERT OR REPLACE INTO settings (key, value) VALUES (?, ?)");
         const auto add = [&](const std::string& key, const Value& value) {
             Bind(write, 1, key);
@@ -441,6 +480,39 @@ void SettingsFile::WriteTransaction(const Values& values, const Keys* changed) {
     } catch (const DatabaseError&) {
         sqlite3_exec(_database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
+    }
+}
+
+void SettingsFile::ConvertToRows(const Values& values, const Keys* changed) {
+    // Within the write's own transaction, so that a crash leaves either layout whole. The records that this write
+    // replaces are not copied: a placeholder keeps their place, and the write fills it in.
+    Execute(_database.get(), "SAVEPOINT rows");
+    try {
+        Execute(_database.get(), "CREATE TABLE settings_rows (key TEXT PRIMARY KEY, value)");
+        const Statement place = Prepare(_database.get(), "INSERT INTO settings_rows (key) VALUES (?)");
+        const auto keep = [&](const std::string& key) {
+            Bind(place, 1, key);
+            Step(place);
+            sqlite3_reset(place.get());
+        };
+        if (changed) {
+            std::ranges::for_each(*changed, keep);
+        } else {
+            std::ranges::for_each(values | std::views::keys, keep);
+        }
+        Execute(_database.get(),
+                "INSERT INTO settings_rows SELECT key, value FROM settings "
+                "WHERE key NOT IN (SELECT key FROM settings_rows);"
+                "DROP TABLE settings; ALTER TABLE settings_rows RENAME TO settings; RELEASE rows");
+    } catch (const DatabaseError& error) {
+        // A file that another program gave a table of that name, or a schema that refuses the change, keeps its
+        // layout: the write goes on in it.
+        if (sqlite3_get_autocommit(_database.get()) != 0 ||
+            sqlite3_exec(_database.get(), "ROLLBACK TO rows; RELEASE rows", nullptr, nullptr, nullptr) != SQLITE_OK) {
+            throw;
+        }
+        Log::Warning("Cannot give {} its new layout, and writes it as it is: {}", _path.string(), error.what());
+        _layoutKept = true;
     }
 }
 
@@ -510,15 +582,17 @@ SettingsFile::Result SettingsFile::MoveAside(std::string& aside) {
 void SettingsFile::KeepLastGood(const Values& values) const {
     const std::string copy = LastGoodPath();
     if (!_lastGood) {
-        // A start after a quit finds the copy that the quit kept: it is not written again.
+        // A start after a quit finds the copy that the quit kept: it is not written again, unless it holds records
+        // set aside, as copies of before did.
         SettingsFile kept = LastGoodOf(_path);
         Values before;
         Keys aside;
-        _lastGood = kept.Read(std::chrono::milliseconds(0), before, aside).outcome == Outcome::Done ? HashOf(before)
-                                                                                                    : std::size_t{0};
+        const bool read = kept.Read(std::chrono::milliseconds(0), before, aside).outcome == Outcome::Done;
+        _lastGood = read && aside.empty() ? HashOf(before) : std::size_t{0};
     }
     const std::size_t hash = HashOf(values);
-    if (values.empty() || (hash == _lastGood && Exists(copy))) {
+    const bool nothingToKeep = std::ranges::all_of(values | std::views::keys, IsAsideKey);
+    if (nothingToKeep || (hash == _lastGood && Exists(copy))) {
         return;  // Nothing to keep, or kept already.
     }
     // Written beside it and put in its place whole, so that a crash meanwhile leaves the copy before.
@@ -534,10 +608,13 @@ void SettingsFile::KeepLastGood(const Values& values) const {
             throw DatabaseError(opened);
         }
         Execute(opened,
-                "PRAGMA journal_mode = OFF; PRAGMA synchronous = FULL; BEGIN;"
-                "CREATE TABLE settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+                fmt::format("PRAGMA journal_mode = OFF; PRAGMA synchronous = FULL; BEGIN; CREATE TABLE {}", TableLayout)
+                    .c_str());
         const Statement write = Prepare(opened, "INSERT INTO settings (key, value) VALUES (?, ?)");
         for (const auto& [key, value] : values) {
+            if (IsAsideKey(key)) {
+                continue;  // What could not be taken whole is not worth a copy.
+            }
             Bind(write, 1, key);
             std::visit([&](const auto& kept) { Bind(write, 2, kept); }, value);
             Step(write);

@@ -18,8 +18,8 @@ struct sqlite3;
 namespace Engine {
 
 /// The database that keeps the settings on the disk, and the files that SQLite keeps beside it: a table `settings`
-/// (`key`, `value`) with a write-ahead log, locked while it is open. Each try answers what it came to, and leaves what
-/// to do about it to the caller.
+/// (`key`, `value`, the key its primary one) with a write-ahead log, locked while it is open. Each try answers what it
+/// came to, and leaves what to do about it to the caller.
 ///
 /// The file is written only while it is the one that this run read or made, as the run last left it: one that
 /// another program put in its place, or wrote into, gets nothing of this run, not even the log of writes at the end.
@@ -61,7 +61,8 @@ public:
     /// Moves the file and those beside it to the first free ".bad-N" name, whose name `aside` then holds.
     Result MoveAside(std::string& aside);
 
-    /// Keeps the records as the last good copy beside the file, in a file of its own that is replaced whole.
+    /// Keeps the records as the last good copy beside the file, in a file of its own that is replaced whole. Records
+    /// set aside are left out of it.
     void KeepLastGood(const Values& values) const;
 
     /// Puts the last good copy in the place of a file that was moved aside. False when there is none to read.
@@ -107,6 +108,9 @@ private:
     void Discard();
     void SetAsideForeignLog(const std::string& why);
     void WriteTransaction(const Values& values, const Keys* changed);
+    /// Gives a table of the layout of before the current one, keeping every record; the write then fills in the
+    /// records of `changed` (every one of `values` without it).
+    void ConvertToRows(const Values& values, const Keys* changed);
     void FoldLogWhenLong();
     bool IsAsLeft() const;
     std::string ResolvedPath() const;
@@ -120,8 +124,9 @@ private:
     std::optional<std::int32_t> _logNumber;        ///< The log's own number, once its first commit has given it one.
     mutable std::optional<std::size_t> _lastGood;  ///< The hash of the records in the last good copy, once known.
     bool _onlyACopy = false;                       ///< The last good copy, which may have other names too.
-    bool _writeAll = false;  ///< The file was made again, or lost the log: the next write takes every record.
-    int _logFrames = 0;      ///< Pages in the log of writes, since it was last folded into the file.
+    bool _writeAll = false;    ///< The file was made again, or lost the log: the next write takes every record.
+    bool _layoutKept = false;  ///< The file read refused the new layout: it is not tried again at each write.
+    int _logFrames = 0;        ///< Pages in the log of writes, since it was last folded into the file.
 };
 
 }  // namespace Engine

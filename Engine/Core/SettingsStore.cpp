@@ -16,9 +16,7 @@ SettingsStore::SettingsStore(std::filesystem::path file, std::chrono::millisecon
     _file.emplace(std::move(file));
     if (!TryLoad(lockWait)) {
         Enter(State::HeldBack, Reason::Unread);
-        return;
     }
-    _file->KeepLastGood(_values);
 }
 
 SettingsStore::~SettingsStore() {
@@ -92,6 +90,9 @@ bool SettingsStore::Commit() {
             }
             Enter(State::Saving, Reason::None);
             _changed.clear();
+            if (!std::exchange(_copyKept, true)) {
+                _file->KeepLastGood(_values);
+            }
             return true;
         case SettingsFile::Outcome::Replaced:
             HoldBack(written.why);

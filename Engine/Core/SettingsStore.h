@@ -41,7 +41,8 @@ public:
     static constexpr std::chrono::milliseconds LockWait{3000};
 
     /// A file that cannot be read as our database (damaged, of another layout, or not a plain file at all) is moved
-    /// aside, and the store starts from the last good copy that it kept of the records, or empty without one. An
+    /// aside, and the store starts from the last good copy that it kept of the records (at the first save of a run,
+    /// and at its end), or empty without one. An
     /// empty `file` saves nothing, and starts `HeldBack`.
     explicit SettingsStore(std::filesystem::path file, std::chrono::milliseconds lockWait = LockWait);
     SettingsStore(const SettingsStore&) = delete;
@@ -99,6 +100,9 @@ private:
     Reason _reason = Reason::None;
     std::function<void(State)> _tell;
     std::optional<State> _untold;  ///< Where saving stopped before there was anyone to tell.
+    /// Whether this run has kept a last good copy: at its first save, once the game has set aside at its start what
+    /// it cannot take whole, and again at the end.
+    bool _copyKept = false;
 };
 
 }  // namespace Engine

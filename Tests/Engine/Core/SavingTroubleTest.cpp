@@ -7,6 +7,7 @@
 #include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -845,4 +846,122 @@ TEST_F(SavingTroubleTest, ALogAlreadyFoldedIntoTheFileIsItsOwnAndOneBegunOnTheSa
     Restart();
     EXPECT_EQ(SettingsStore::Current().GetInt("coins"), 40) << "the other log began on the state before";
     EXPECT_TRUE(std::filesystem::exists(DataPath() / "settings.db-wal.bad-1"));
+}
+
+namespace {
+
+/// A save as files of before kept it, each value in the key's own tree, with records read and set aside, and one of
+/// `village` bytes.
+void MakeOldLayout(const std::filesystem::path& file, std::size_t village) {
+    std::filesystem::create_directories(file.parent_path());
+    ForeignConnection old(file);
+    old.Run(
+        "PRAGMA journal_mode = WAL; CREATE TABLE settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID;"
+        "INSERT INTO settings VALUES ('store_manager', '{\"balances\":{\"coin\":40}}'), ('launches', 7),"
+        "('level_manager_data', '{\"won\":2}'), ('level_manager_data.bad', 'long'), ('hearts.bad-2', '{')");
+    const std::string insert = fmt::format("INSERT INTO settings VALUES ('village', zeroblob({}))", village);
+    old.Run(insert.c_str());
+}
+
+/// Every record of the old save, as the store reads it.
+void ExpectEveryOldRecord(const std::filesystem::path& file, std::size_t village) {
+    const SettingsStore store(file);
+    EXPECT_EQ(store.GetString("store_manager"), R"({"balances":{"coin":40}})");
+    EXPECT_EQ(store.GetInt("launches"), 7);
+    EXPECT_EQ(store.GetString("level_manager_data.bad"), "long");
+    EXPECT_EQ(store.GetString("hearts.bad-2"), "{");
+    EXPECT_EQ(store.GetString("village").size(), village);
+}
+
+bool KeepsValuesInTheKeysTree(const std::filesystem::path& file) {
+    return ForeignConnection(file).Rows("SELECT 1 FROM pragma_table_list WHERE name = 'settings' AND wr = 1") == 1;
+}
+
+}  // namespace
+
+TEST_F(SavingTroubleTest, ASaveOfTheLayoutOfBeforeIsGivenTheNewOneAtItsFirstWriteKeepingEveryRecord) {
+    const auto file = DataPath() / "old" / "settings.db";
+    MakeOldLayout(file, 1000);
+    std::optional<Killed> killed;
+    {
+        SettingsStore store(file);
+        EXPECT_TRUE(store.Saves());
+        store.SetString("level_manager_data", R"({"won":3})");
+        ASSERT_TRUE(store.Commit());
+        killed.emplace(file.parent_path());  // As a crash right after that write leaves it.
+    }
+    EXPECT_FALSE(KeepsValuesInTheKeysTree(file));
+    ExpectEveryOldRecord(file, 1000);
+    EXPECT_EQ(SavedNow(file)->GetString("level_manager_data"), R"({"won":3})");
+
+    std::filesystem::remove(file);
+    killed->PutBack(file.parent_path(), {"settings.db", "settings.db-wal"});
+    ExpectEveryOldRecord(file, 1000);
+    EXPECT_EQ(SavedNow(file)->GetString("level_manager_data"), R"({"won":3})");
+    EXPECT_FALSE(KeepsValuesInTheKeysTree(file));
+}
+
+TEST_F(SavingTroubleTest, ASaveOfTheLayoutOfBeforeThatRefusesTheNewOneIsWrittenAsItIs) {
+    const auto file = DataPath() / "old" / "settings.db";
+    MakeOldLayout(file, 10);
+    ForeignConnection(file).Run("CREATE TABLE settings_rows (note)");
+    {
+        SettingsStore store(file);
+        for (const int launches : {8, 9}) {
+            store.SetInt("launches", launches);
+            EXPECT_TRUE(store.Commit());
+        }
+    }
+    EXPECT_TRUE(KeepsValuesInTheKeysTree(file));
+    EXPECT_EQ(SavedNow(file)->GetInt("launches"), 9);
+    EXPECT_EQ(
+        std::ranges::count_if(Logged(LogLevel::Warning),
+                              [](const std::string& line) { return line.find("new layout") != std::string::npos; }),
+        1);
+}
+
+TEST_F(SavingTroubleTest, ACrashWhileTheLayoutChangesLeavesTheSaveWhole) {
+    // The large record is copied into the new table, so the log of writes grows long before the write commits.
+    const auto file = DataPath() / "old" / "settings.db";
+    constexpr std::size_t village = std::size_t{24} << 20;
+    MakeOldLayout(file, village);
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        SettingsStore store(file);
+        store.SetInt("launches", 8);
+        store.Commit();
+        _exit(0);
+    }
+    const std::string log = file.string() + "-wal";
+    std::error_code error;
+    while (std::filesystem::file_size(log, error) < (std::size_t{2} << 20) && waitpid(child, nullptr, WNOHANG) == 0) {
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    ExpectEveryOldRecord(file, village);
+    const int launches = SavedNow(file)->GetInt("launches");
+    EXPECT_TRUE(launches == 7 || launches == 8) << launches;
+}
+
+TEST_F(SavingTroubleTest, TheLastGoodCopyLeavesOutTheRecordsSetAside) {
+    const auto file = DataPath() / "old" / "settings.db";
+    MakeOldLayout(file, 10);
+    {
+        SettingsStore store(file);
+        store.SetString("store_manager.bad", "set aside during the run");
+        store.SetInt("launches", 8);
+        ASSERT_TRUE(store.Commit());
+    }
+    const std::filesystem::path copy = file.string() + ".last-good";
+    EXPECT_EQ(ForeignConnection(copy).Rows("SELECT 1 FROM settings WHERE key GLOB '*.bad*'"), 0);
+    EXPECT_EQ(ForeignConnection(copy).Rows("SELECT 1 FROM settings WHERE key = 'launches' AND value = 8"), 1);
+
+    WriteFile(file, "not a database at all");
+    std::filesystem::remove(file.string() + "-wal");
+    const SettingsStore store(file);
+    EXPECT_EQ(store.GetInt("launches"), 8) << "given back from the copy";
+    EXPECT_EQ(store.GetString("store_manager"), R"({"balances":{"coin":40}})");
+    EXPECT_EQ(store.GetString("store_manager.bad"), "");
 }
