@@ -148,10 +148,9 @@ std::size_t EndOfComment(std::string_view text, std::size_t at) {
     return at;
 }
 
-/// The index of the bracket that closes the list or object in which `at` lies, or the text's end.
-std::size_t EndOfContainer(std::string_view text, std::size_t at) {
-    std::size_t depth = 0;
-    for (++at; at < text.size(); ++at) {
+/// The index of the first bracket or comma at `at` or after it, past strings and comments, or the text's end.
+std::size_t NextMark(std::string_view text, std::size_t at) {
+    for (; at < text.size(); ++at) {
         switch (text[at]) {
             case '"':
                 at = EndOfString(text, at);
@@ -161,16 +160,25 @@ std::size_t EndOfContainer(std::string_view text, std::size_t at) {
                 break;
             case '[':
             case '{':
-                ++depth;
-                break;
             case ']':
             case '}':
-                if (depth-- == 0) {
-                    return at;
-                }
-                break;
+            case ',':
+                return at;
             default:
                 break;
+        }
+    }
+    return text.size();
+}
+
+/// The index of the bracket that closes the list or object in which `at` lies, or the text's end.
+std::size_t EndOfContainer(std::string_view text, std::size_t at) {
+    std::size_t depth = 0;
+    for (at = NextMark(text, at + 1); at < text.size(); at = NextMark(text, at + 1)) {
+        if (text[at] == '[' || text[at] == '{') {
+            ++depth;
+        } else if ((text[at] == ']' || text[at] == '}') && depth-- == 0) {
+            return at;
         }
     }
     return text.size();
@@ -183,40 +191,21 @@ std::string KeepFirstEntries(std::string_view text, std::size_t mostEntries, boo
     std::string kept;
     std::vector<std::size_t> entries;  // Of each list or object open here, the one that the last comma began.
     std::size_t from = 0;              // Where the text not yet copied begins.
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        switch (text[at]) {
-            case '"':
-                at = EndOfString(text, at);
-                break;
-            case '/':
-                at = EndOfComment(text, at);
-                break;
-            case '[':
-            case '{':
-                entries.push_back(1);
-                break;
-            case ']':
-            case '}':
-                if (!entries.empty()) {
-                    entries.pop_back();
-                }
-                break;
-            case ',':
-                if (entries.empty()) {
-                    break;
-                }
-                if (entries.back() == mostEntries) {
-                    kept.append(text.substr(from, at - from));
-                    at = EndOfContainer(text, at);
-                    from = at;  // The closing bracket is kept.
-                    entries.pop_back();
-                    cut = true;
-                    break;
-                }
-                ++entries.back();
-                break;
-            default:
-                break;
+    for (std::size_t at = NextMark(text, 0); at < text.size(); at = NextMark(text, at + 1)) {
+        if (text[at] == '[' || text[at] == '{') {
+            entries.push_back(1);
+        } else if (text[at] != ',') {
+            if (!entries.empty()) {
+                entries.pop_back();
+            }
+        } else if (!entries.empty() && entries.back() == mostEntries) {
+            kept.append(text.substr(from, at - from));
+            at = EndOfContainer(text, at);
+            from = at;  // The closing bracket is kept.
+            entries.pop_back();
+            cut = true;
+        } else if (!entries.empty()) {
+            ++entries.back();
         }
     }
     kept.append(text.substr(std::min(from, text.size())));

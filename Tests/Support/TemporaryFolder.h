@@ -25,3 +25,7 @@ std::string ReadFile(const std::filesystem::path& file);
 
 /// Makes the folders on the way.
 void WriteFile(const std::filesystem::path& file, std::string_view text);
+
+/// Makes a file or folder immutable, or mutable again: not even root may change it then. False where the file system
+/// or the user cannot.
+bool SetImmutable(const std::filesystem::path& path, bool immutable);

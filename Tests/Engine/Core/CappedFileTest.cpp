@@ -1,7 +1,5 @@
 #include <fcntl.h>
-#include <linux/fs.h>
 #include <sys/file.h>
-#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -13,6 +11,7 @@
 #include "Engine/Core/DataFolder.h"
 #include "Engine/Core/ScopeExit.h"
 #include "Tests/Support/EngineTest.h"
+#include "Tests/Support/TemporaryFolder.h"
 
 using namespace Engine;
 using testing::Contains;
@@ -43,19 +42,6 @@ protected:
 private:
     std::vector<std::unique_ptr<CappedFile>> _others;
 };
-
-/// Makes a folder immutable, or mutable again: not even root may change what it holds. False where it cannot.
-bool SetImmutable(const std::filesystem::path& path, bool immutable) {
-    const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    int flags = 0;
-    const bool done = descriptor >= 0 && ioctl(descriptor, FS_IOC_GETFLAGS, &flags) == 0 &&
-                      (flags = immutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL,
-                       ioctl(descriptor, FS_IOC_SETFLAGS, &flags) == 0);
-    if (descriptor >= 0) {
-        close(descriptor);
-    }
-    return done;
-}
 
 TEST_F(CappedFileTest, AFileLinkedFromOutsideDuringPlayIsMovedAsideAndNeverWrittenTo) {
     OpenTheOthers();

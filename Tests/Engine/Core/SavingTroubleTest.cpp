@@ -1,10 +1,8 @@
 #include <fcntl.h>
-#include <linux/fs.h>
 #include <malloc.h>
 #include <pwd.h>
 #include <sanitizer/allocator_interface.h>
 #include <sqlite3.h>
-#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -21,6 +19,7 @@
 #include "Engine/Core/SettingsStore.h"
 #include "Tests/Support/EngineTest.h"
 #include "Tests/Support/MountPoint.h"
+#include "Tests/Support/TemporaryFolder.h"
 
 using namespace Engine;
 using testing::Contains;
@@ -259,19 +258,6 @@ TEST_F(SavingTroubleTest, TheSingleCopyHoldsForADataFolderMadeAgainDuringPlay) {
     Step();
     EXPECT_EQ(SettingsStore::Current().CurrentState(), SettingsStore::State::HeldBack);
     EXPECT_FALSE(std::filesystem::exists(DataPath() / "settings.db"));
-}
-
-/// Makes a file or folder immutable, or mutable again: not even root may change it. False where it cannot.
-bool SetImmutable(const std::filesystem::path& path, bool immutable) {
-    const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    int flags = 0;
-    const bool done = descriptor >= 0 && ioctl(descriptor, FS_IOC_GETFLAGS, &flags) == 0 &&
-                      (flags = immutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL,
-                       ioctl(descriptor, FS_IOC_SETFLAGS, &flags) == 0);
-    if (descriptor >= 0) {
-        close(descriptor);
-    }
-    return done;
 }
 
 /// The data folder and every file in it become unchangeable: immutable during play as root, read-only before a start
