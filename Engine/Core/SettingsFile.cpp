@@ -67,6 +67,10 @@ constexpr std::array<const char*, 4> Companions{"", "-wal", "-shm", "-journal"};
 /// The log of writes grows to about this many pages before it is folded into the file.
 constexpr int LogPagesToFold = 1000;
 
+/// A write of more than the log holds before it is folded, in bytes of its values, makes a new file instead: written
+/// once, rather than into the log and then again into the file, and without reading the pages it replaces.
+constexpr std::size_t MostBytesIntoLog = std::size_t{LogPagesToFold} * 4096;
+
 using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
 
 Statement Prepare(sqlite3* database, const char* sql) {
@@ -163,6 +167,74 @@ bool Exists(const std::string& path) {
     std::error_code error;
     return std::filesystem::symlink_status(path, error).type() != std::filesystem::file_type::not_found;
 }
+
+/// The bytes of text that a write of these records carries.
+std::size_t BytesOf(const SettingsFile::Values& values, const SettingsFile::Keys* changed) {
+    const auto bytes = [](const SettingsFile::Value& value) {
+        const auto* text = std::get_if<std::string>(&value);
+        return text ? text->size() : 0;
+    };
+    std::size_t total = 0;
+    if (changed) {
+        for (const std::string& key : *changed) {
+            total += bytes(values.at(key));
+        }
+    } else {
+        for (const auto& value : values | std::views::values) {
+            total += bytes(value);
+        }
+    }
+    return total;
+}
+
+/// A database of records made afresh at a path of its own, written without a journal: it is whole only once
+/// `Commit` is done, and it takes the place of another file only after that.
+class NewFile {
+public:
+    explicit NewFile(const std::string& path) {
+        std::error_code ignored;
+        std::filesystem::remove(path, ignored);
+        sqlite3* opened = nullptr;
+        const int code = sqlite3_open_v2(path.c_str(), &opened,
+                                         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
+        _database.reset(opened);
+        if (code != SQLITE_OK) {
+            throw DatabaseError(opened);
+        }
+        Execute(opened,
+                fmt::format("PRAGMA journal_mode = OFF; PRAGMA synchronous = FULL; BEGIN; CREATE TABLE {}", TableLayout)
+                    .c_str());
+        _insert = Prepare(opened, "INSERT INTO settings (key, value) VALUES (?, ?)");
+    }
+
+    void Add(const std::string& key, const SettingsFile::Value& value) {
+        Bind(_insert, 1, key);
+        std::visit([&](const auto& kept) { Bind(_insert, 2, kept); }, value);
+        Step(_insert);
+        sqlite3_reset(_insert.get());
+    }
+
+    /// The key and the value of a row read from another database, in its first two columns.
+    void Add(const Statement& row) {
+        sqlite3_bind_value(_insert.get(), 1, sqlite3_column_value(row.get(), 0));
+        sqlite3_bind_value(_insert.get(), 2, sqlite3_column_value(row.get(), 1));
+        Step(_insert);
+        sqlite3_reset(_insert.get());
+    }
+
+    /// Written to the disk, with the pragmas of `header`, if any, set on it first.
+    void Commit(const std::string& header = {}) {
+        _insert.reset();
+        Execute(_database.get(), (header.empty() ? std::string("COMMIT") : header + "; COMMIT").c_str());
+        if (sqlite3_close(_database.release()) != SQLITE_OK) {
+            throw DatabaseError(SQLITE_IOERR, "cannot close the new file");
+        }
+    }
+
+private:
+    std::unique_ptr<sqlite3, decltype(&sqlite3_close_v2)> _database{nullptr, &sqlite3_close_v2};
+    Statement _insert{nullptr, &sqlite3_finalize};
+};
 
 }  // namespace
 
@@ -342,6 +414,11 @@ SettingsFile::Result SettingsFile::Read(std::chrono::milliseconds lockWait, Valu
         Discard();
         return {error.IsDamage() ? Outcome::Damaged : Outcome::Unreachable, error.what()};
     }
+    if (_database && !_onlyACopy) {
+        // Left by a crash while a long write made the file afresh; the file read is the one to go on with.
+        std::error_code ignored;
+        std::filesystem::remove(_path.string() + ".new", ignored);
+    }
     return {};
 }
 
@@ -444,6 +521,9 @@ SettingsFile::Result SettingsFile::Write(const Values& values, const Keys& chang
 }
 
 void SettingsFile::WriteTransaction(const Values& values, const Keys* changed) {
+    if (BytesOf(values, changed) > MostBytesIntoLog && WriteAsNewFile(values)) {
+        return;
+    }
     // With a write-ahead log a commit does not wait for the disk, and is still whole or absent after a crash.
     const std::string begin = fmt::format(
         "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; BEGIN IMMEDIATE; CREATE TABLE IF NOT EXISTS {}",
@@ -480,6 +560,74 @@ void SettingsFile::WriteTransaction(const Values& values, const Keys* changed) {
     } catch (const DatabaseError&) {
         sqlite3_exec(_database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
+    }
+}
+
+bool SettingsFile::WriteAsNewFile(const Values& values) {
+    const std::string made = _path.string() + ".new";
+    std::error_code ignored;
+    try {
+        // Only a file that holds nothing but the records: what another program keeps in it is not ours to leave out.
+        const Statement others =
+            Prepare(_database.get(),
+                    "SELECT 1 FROM sqlite_master WHERE NOT (type = 'table' AND name = 'settings') AND "
+                    "NOT (type = 'index' AND name GLOB 'sqlite_autoindex_settings_*')");
+        if (Step(others)) {
+            return false;
+        }
+        NewFile file(made);
+        for (const auto& [key, value] : values) {
+            file.Add(key, value);
+        }
+        // Records set aside at the start lie only in the file, and are copied as they are.
+        const Statement aside =
+            Prepare(_database.get(), fmt::format("SELECT key, value FROM settings WHERE {}", AsideKey).c_str());
+        while (Step(aside)) {
+            if (!values.contains(TextOf(aside, 0))) {
+                file.Add(aside);
+            }
+        }
+        // A state of its own, which no log of writes of before began on.
+        file.Commit(fmt::format("PRAGMA user_version = {}; PRAGMA application_id = {}", FreshLogNumber(), _base));
+        const auto status = std::filesystem::symlink_status(_path, ignored);
+        if (status.permissions() != std::filesystem::perms::unknown) {
+            std::filesystem::permissions(made, status.permissions(), ignored);
+        }
+    } catch (const DatabaseError& error) {
+        Log::Warning("Cannot write {} afresh, and writes into it as it is: {}", _path.string(), error.what());
+        std::filesystem::remove(made, ignored);
+        return false;
+    }
+    // The log folded into the file first: none of it may be left beside the new one.
+    Close();
+    std::error_code error;
+    if (Exists(_path.string() + "-wal")) {
+        error = std::make_error_code(std::errc::device_or_resource_busy);
+    } else {
+        std::filesystem::rename(made, _path, error);
+    }
+    if (error) {
+        Log::Warning("Cannot put a new {} in its place, and writes into it as it is: {}", _path.string(),
+                     error.message());
+        std::filesystem::remove(made, ignored);
+        Open(false, false, std::chrono::milliseconds(0));
+        _log = StampOf("-wal");
+        return false;
+    }
+    SyncFolder();
+    Open(false, false, std::chrono::milliseconds(0));
+    _layoutKept = false;
+    _logFrames = 0;
+    return true;
+}
+
+void SettingsFile::SyncFolder() const {
+    // The new name lasts through a loss of power only once the folder is on the disk.
+    const std::filesystem::path parent = _path.parent_path();
+    const int folder = open(parent.empty() ? "." : parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+        fsync(folder);
+        close(folder);
     }
 }
 
@@ -563,7 +711,10 @@ void SettingsFile::Close() {
 SettingsFile::Result SettingsFile::MoveAside(std::string& aside) {
     Close();
     std::error_code error;
-    aside = AsideFileName(_path.string());
+    // A name that none of the files beside holds either: an older damaged file's log is not written over.
+    aside = AsideName(_path.string(), [](const std::string& name) {
+        return std::ranges::any_of(Companions, [&](const char* companion) { return Exists(name + companion); });
+    });
     for (const char* companion : Companions) {
         const std::string from = _path.string() + companion;
         if (!Exists(from)) {
@@ -598,29 +749,14 @@ void SettingsFile::KeepLastGood(const Values& values) const {
     // Written beside it and put in its place whole, so that a crash meanwhile leaves the copy before.
     const std::string made = copy + ".new";
     std::error_code ignored;
-    std::filesystem::remove(made, ignored);
     try {
-        sqlite3* opened = nullptr;
-        const int code = sqlite3_open_v2(made.c_str(), &opened,
-                                         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
-        const std::unique_ptr<sqlite3, Closer> database(opened);
-        if (code != SQLITE_OK) {
-            throw DatabaseError(opened);
-        }
-        Execute(opened,
-                fmt::format("PRAGMA journal_mode = OFF; PRAGMA synchronous = FULL; BEGIN; CREATE TABLE {}", TableLayout)
-                    .c_str());
-        const Statement write = Prepare(opened, "INSERT INTO settings (key, value) VALUES (?, ?)");
+        NewFile file(made);
         for (const auto& [key, value] : values) {
-            if (IsAsideKey(key)) {
-                continue;  // What could not be taken whole is not worth a copy.
+            if (!IsAsideKey(key)) {
+                file.Add(key, value);  // What could not be taken whole is not worth a copy.
             }
-            Bind(write, 1, key);
-            std::visit([&](const auto& kept) { Bind(write, 2, kept); }, value);
-            Step(write);
-            sqlite3_reset(write.get());
         }
-        Execute(opened, "COMMIT");
+        file.Commit();
     } catch (const DatabaseError& error) {
         Log::Warning("Cannot keep a copy of {}: {}", _path.string(), error.what());
         std::filesystem::remove(made, ignored);

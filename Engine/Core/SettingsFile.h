@@ -55,7 +55,8 @@ public:
     Result Read(std::chrono::milliseconds lockWait, Values& values, Keys& aside);
 
     /// Writes the records named in `changed` as one transaction; every record when the file is made again, or when
-    /// the log of writes that held the last ones has gone.
+    /// the log of writes that held the last ones has gone. A write longer than the log holds before it is folded in
+    /// makes the file afresh beside it, with every record, and puts that in its place whole.
     Result Write(const Values& values, const Keys& changed);
 
     /// Moves the file and those beside it to the first free ".bad-N" name, whose name `aside` then holds.
@@ -108,6 +109,10 @@ private:
     void Discard();
     void SetAsideForeignLog(const std::string& why);
     void WriteTransaction(const Values& values, const Keys* changed);
+    /// Writes every record into a new file beside this one, which then takes its place. False, with the file as it
+    /// was and open, when that cannot be done, or when the file holds more than the records.
+    bool WriteAsNewFile(const Values& values);
+    void SyncFolder() const;
     /// Gives a table of the layout of before the current one, keeping every record; the write then fills in the
     /// records of `changed` (every one of `values` without it).
     void ConvertToRows(const Values& values, const Keys* changed);

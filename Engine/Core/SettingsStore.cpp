@@ -34,9 +34,13 @@ std::string SettingsStore::GetString(std::string_view key, std::string_view fall
     if (_aside.contains(key)) {
         return _file->ReadAside(key, fallback);
     }
-    const auto found = _values.find(key);
-    const auto* text = found == _values.end() ? nullptr : std::get_if<std::string>(&found->second);
+    const std::string* text = FindString(key);
     return text ? *text : std::string(fallback);
+}
+
+const std::string* SettingsStore::FindString(std::string_view key) const {
+    const auto found = _values.find(key);
+    return found == _values.end() ? nullptr : std::get_if<std::string>(&found->second);
 }
 
 int SettingsStore::GetInt(std::string_view key, int fallback) const {
@@ -64,6 +68,22 @@ void SettingsStore::Set(std::string_view key, Value value) {
     }
     _values.insert_or_assign(std::string(key), std::move(value));
     _changed.emplace(key);
+}
+
+void SettingsStore::MoveValue(std::string_view from, std::string_view to) {
+    const auto found = _values.find(from);
+    if (found == _values.end() || _aside.contains(from)) {
+        Set(to, GetString(from));
+        Set(from, std::string());
+        return;
+    }
+    auto moved = _values.extract(found);
+    moved.key() = std::string(to);
+    _values.erase(moved.key());
+    _aside.erase(moved.key());
+    _changed.insert(moved.key());
+    _values.insert(std::move(moved));
+    Set(from, std::string());
 }
 
 bool SettingsStore::Saves() const {

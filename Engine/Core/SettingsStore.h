@@ -62,6 +62,13 @@ public:
     void SetString(std::string_view key, std::string value);
     void SetInt(std::string_view key, int value);
 
+    /// The text kept in memory under `key`, without a copy, or null for a missing key, a number, and a record set
+    /// aside. It lasts until the record is next set or moved.
+    const std::string* FindString(std::string_view key) const;
+
+    /// Gives the value of `from` to `to`, however long, without copying it, and leaves `from` an empty text.
+    void MoveValue(std::string_view from, std::string_view to);
+
     /// Answers whether every change is now on the disk: false while `Failing` (the changes stay pending) and
     /// whenever it is `HeldBack`.
     bool Commit();

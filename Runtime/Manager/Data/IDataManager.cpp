@@ -5,12 +5,11 @@
 
 namespace Zorvane {
 
-void IDataManager::SetAside(std::string_view key, const std::exception& error, std::optional<std::string> text) {
+void IDataManager::SetAside(std::string_view key, const std::exception& error) {
     const std::string sideKey =
         Engine::AsideName(key, [this](const std::string& name) { return !GetText(name).empty(); }, true);
     Engine::Log::Error("The saved record \"{}\" cannot be read and is kept as \"{}\": {}", key, sideKey, error.what());
-    SetText(sideKey, text ? std::move(*text) : GetText(key));
-    SetText(key, {});
+    MoveText(key, sideKey);
 }
 
 }  // namespace Zorvane

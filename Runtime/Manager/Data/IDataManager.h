@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <exception>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,6 +24,16 @@ public:
     /// The record's text; empty for a missing key.
     virtual std::string GetText(std::string_view key) const = 0;
     virtual void SetText(std::string_view key, std::string text) = 0;
+
+    /// Hands the record's text to `read`, without a copy where the store allows it; empty for a missing key.
+    virtual void ReadText(std::string_view key, const std::function<void(std::string_view)>& read) const {
+        read(GetText(key));
+    }
+    /// Gives the record's text to another key, without a copy where the store allows it, and empties the record.
+    virtual void MoveText(std::string_view from, std::string_view to) {
+        SetText(to, GetText(from));
+        SetText(from, {});
+    }
 
     /// `defaultValue` applies only to a missing or empty record: a member that the text lacks keeps the value that
     /// `T` gives it. A text that does not parse throws.
@@ -81,19 +92,20 @@ public:
     template <class T>
     T LoadCut(std::string_view key, T defaultValue, std::size_t mostEntries) {
         try {
-            std::string text = GetText(key);
             bool cut = false;
-            T value = text.empty() ? defaultValue
-                                   : Engine::FromJsonText<T>(text, Engine::JsonSource::Kind::Record, mostEntries, cut);
+            std::optional<T> value;
+            ReadText(key, [&](std::string_view text) {
+                value = text.empty()
+                            ? defaultValue
+                            : Engine::FromJsonText<T>(text, Engine::JsonSource::Kind::Record, mostEntries, cut);
+            });
             if (cut) {
-                // The text read is what is kept aside: a record this long is not copied once more.
                 SetAside(key,
                          Engine::ContentError(fmt::format(
-                             "it has a list of more than {} entries, of which only the first are kept", mostEntries)),
-                         std::move(text));
-                Set(key, value);
+                             "it has a list of more than {} entries, of which only the first are kept", mostEntries)));
+                Set(key, *value);
             }
-            return value;
+            return std::move(*value);
         } catch (const Engine::ContentError& error) {
             SetAside(key, error);
         }
@@ -106,8 +118,8 @@ public:
     }
 
 private:
-    /// Keeps the record's text, or `text` when it is given, under the first free aside key, and empties the record.
-    void SetAside(std::string_view key, const std::exception& error, std::optional<std::string> text = {});
+    /// Keeps the record's text under the first free aside key, as it is, and empties the record.
+    void SetAside(std::string_view key, const std::exception& error);
 };
 
 }  // namespace Zorvane

@@ -19,6 +19,12 @@ public:
     void SetText(std::string_view key, std::string text) override {
         _dataManager->SetText(Prefixed(key), std::move(text));
     }
+    void ReadText(std::string_view key, const std::function<void(std::string_view)>& read) const override {
+        _dataManager->ReadText(Prefixed(key), read);
+    }
+    void MoveText(std::string_view from, std::string_view to) override {
+        _dataManager->MoveText(Prefixed(from), Prefixed(to));
+    }
 
 private:
     std::string Prefixed(std::string_view key) const { return _prefix + std::string(key); }

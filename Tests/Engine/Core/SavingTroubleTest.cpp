@@ -951,3 +951,114 @@ TEST_F(SavingTroubleTest, TheLastGoodCopyLeavesOutTheRecordsSetAside) {
     EXPECT_EQ(store.GetString("store_manager"), R"({"balances":{"coin":40}})");
     EXPECT_EQ(store.GetString("store_manager.bad"), "");
 }
+
+namespace {
+
+/// A record longer than the log of writes holds before it is folded into the file.
+const std::string& LongRecord() {
+    static const std::string text(std::size_t{6} << 20, 'v');
+    return text;
+}
+
+/// A save of 40 coins with a record set aside at an earlier start, which the next start does not read.
+void SaveWithARecordSetAside(const std::filesystem::path& file) {
+    SettingsStore store(file);
+    store.SetString("store_manager", R"({"balances":{"coin":40}})");
+    store.SetString("hearts.bad", "{");
+    ASSERT_TRUE(store.Commit());
+}
+
+void ExpectTheLongWrite(const std::filesystem::path& file) {
+    const SettingsStore store(file);
+    EXPECT_EQ(store.GetString("store_manager"), R"({"balances":{"coin":40}})");
+    EXPECT_EQ(store.GetString("hearts.bad"), "{") << "set aside, and still kept";
+    EXPECT_EQ(store.GetString("village"), LongRecord());
+    EXPECT_EQ(store.GetInt("launches"), 8);
+}
+
+}  // namespace
+
+TEST_F(SavingTroubleTest, AWriteLongerThanTheLogHoldsKeepsEveryRecordAndWhatElseTheFileHolds) {
+    for (const bool otherTable : {false, true}) {
+        SCOPED_TRACE(otherTable ? "a file with another program's table" : "a file of records only");
+        const auto file = DataPath() / (otherTable ? "other" : "records") / "settings.db";
+        SaveWithARecordSetAside(file);
+        if (otherTable) {
+            ForeignConnection(file).Run("CREATE TABLE notes (text); INSERT INTO notes VALUES ('mine')");
+        }
+        constexpr auto mode = std::filesystem::perms::owner_read | std::filesystem::perms::owner_write;
+        std::filesystem::permissions(file, mode);
+        {
+            SettingsStore store(file);
+            store.SetString("village", LongRecord());
+            store.SetInt("launches", 7);
+            ASSERT_TRUE(store.Commit());
+            store.SetInt("launches", 8);  // A later small write goes on in the same file.
+            ASSERT_TRUE(store.Commit());
+        }
+        ExpectTheLongWrite(file);
+        EXPECT_FALSE(std::filesystem::exists(file.string() + ".new"));
+        EXPECT_EQ(std::filesystem::status(file).permissions(), mode);
+        if (otherTable) {
+            EXPECT_EQ(ForeignConnection(file).Rows("SELECT 1 FROM notes WHERE text = 'mine'"), 1);
+        }
+    }
+}
+
+TEST_F(SavingTroubleTest, ACrashWhileTheFileIsMadeAfreshLeavesTheSaveWhole) {
+    // Killed while the new file is written, and again at once after it has taken the file's place.
+    for (const bool afterThePlaceIsTaken : {false, true}) {
+        SCOPED_TRACE(afterThePlaceIsTaken ? "after the new file takes its place" : "while the new file is written");
+        const auto file = DataPath() / (afterThePlaceIsTaken ? "after" : "while") / "settings.db";
+        SaveWithARecordSetAside(file);
+        const std::string made = file.string() + ".new";
+        const pid_t child = fork();
+        ASSERT_NE(child, -1);
+        if (child == 0) {
+            SettingsStore store(file);
+            store.SetString("village", LongRecord());
+            store.SetInt("launches", 8);
+            store.Commit();
+            pause();
+            _exit(0);
+        }
+        std::error_code error;
+        bool seenWritten = false;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        for (;;) {
+            seenWritten = seenWritten || std::filesystem::file_size(made, error) >= (std::size_t{1} << 20);
+            const bool placeTaken = std::filesystem::file_size(file, error) > LongRecord().size();
+            if ((afterThePlaceIsTaken ? placeTaken : seenWritten) || std::chrono::steady_clock::now() > deadline) {
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+        }
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        if (!afterThePlaceIsTaken) {
+            ASSERT_TRUE(seenWritten) << "the new file was seen half written";
+        }
+        // Whole: either as it was, or with the whole write.
+        const SettingsStore store(file);
+        EXPECT_FALSE(std::filesystem::exists(made)) << "what the crash left half written is removed";
+        EXPECT_TRUE(store.Saves());
+        EXPECT_EQ(store.GetString("store_manager"), R"({"balances":{"coin":40}})");
+        EXPECT_EQ(store.GetString("hearts.bad"), "{");
+        const bool written = store.GetInt("launches") == 8;
+        EXPECT_EQ(store.GetString("village"), written ? LongRecord() : std::string());
+        EXPECT_EQ(written, afterThePlaceIsTaken);
+    }
+}
+
+TEST_F(SavingTroubleTest, ADamagedSaveIsMovedAsideUnderANameThatNoFileBesideHolds) {
+    const auto file = DataPath() / "trouble" / "settings.db";
+    std::filesystem::create_directories(file.parent_path());
+    WriteFile(file.string() + ".bad-1-wal", "the log of an older damaged file");
+    WriteFile(file, "not a database at all");
+    WriteFile(file.string() + "-wal", "its log");
+    const SettingsStore store(file);
+    EXPECT_EQ(ReadFile(file.string() + ".bad-1-wal"), "the log of an older damaged file");
+    EXPECT_FALSE(std::filesystem::exists(file.string() + ".bad-1"));
+    EXPECT_EQ(ReadFile(file.string() + ".bad-2"), "not a database at all");
+    EXPECT_EQ(ReadFile(file.string() + ".bad-2-wal"), "its log");
+}

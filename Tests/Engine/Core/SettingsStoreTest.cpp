@@ -29,6 +29,32 @@ TEST_F(SettingsStoreTest, AStepOfNoTimeLeavesItsChangesToTheNextStepsCommit) {
     EXPECT_EQ(SavedNow()->GetInt("launches", -1), 3);
 }
 
+TEST_F(SettingsStoreTest, AValueMovedToAnotherKeyIsTheSameTextThereAndLeavesItsKeyEmpty) {
+    SettingsStore::Current().SetString("store_manager.bad", "old");
+    SettingsStore::Current().SetString("progress", "a long record");
+    Restart();  // The record set aside is now in the file alone, read only when asked for.
+    for (const auto& [from, to] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"progress", "progress.bad"}, {"store_manager.bad", "store_manager.bad-2"}, {"missing", "missing.bad"}}) {
+        SCOPED_TRACE(from);
+        SettingsStore& store = SettingsStore::Current();
+        const std::string before = store.GetString(from);
+        const std::string* text = store.FindString(from);
+        store.MoveValue(from, to);
+        if (text) {
+            EXPECT_EQ(store.FindString(to), text) << "the very same text, not a copy";
+        }
+        EXPECT_EQ(store.GetString(to), before);
+        EXPECT_EQ(store.GetString(from, "none"), "");
+    }
+    Step();
+    const auto onDisk = SavedNow();
+    EXPECT_EQ(onDisk->GetString("progress.bad"), "a long record");
+    EXPECT_EQ(onDisk->GetString("store_manager.bad-2"), "old");
+    EXPECT_EQ(onDisk->GetString("store_manager.bad", "none"), "");
+    EXPECT_EQ(onDisk->GetString("progress", "none"), "");
+    EXPECT_EQ(onDisk->GetString("missing.bad", "none"), "");
+}
+
 TEST_F(SettingsStoreTest, AnUnreadableDatabaseIsKeptAsideAndTheGameStartsFresh) {
     const std::string garbage(5000, 'x');
     Quit();
