@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <filesystem>
@@ -124,11 +125,14 @@ private:
 
 /// The index of the quote that closes the string opened at `at`, or the text's end.
 std::size_t EndOfString(std::string_view text, std::size_t at) {
-    for (at = text.find_first_of("\"\\", at + 1); at < text.size(); at = text.find_first_of("\"\\", at + 1)) {
+    // Strings in a record are short: a plain loop beats a search that must be set up for each.
+    for (++at; at < text.size(); ++at) {
         if (text[at] == '"') {
             return at;
         }
-        ++at;  // Past the escaped character.
+        if (text[at] == '\\') {
+            ++at;  // Past the escaped character.
+        }
     }
     return text.size();
 }
@@ -148,24 +152,33 @@ std::size_t EndOfComment(std::string_view text, std::size_t at) {
     return at;
 }
 
+/// What the passing over looks at in each character: most of a long list is none of these.
+enum class Mark : unsigned char { None, Quote, Slash, Bracket };
+
+constexpr std::array<Mark, 256> Marks = [] {
+    std::array<Mark, 256> marks{};
+    marks['"'] = Mark::Quote;
+    marks['/'] = Mark::Slash;
+    for (const unsigned char bracket : {'[', '{', ']', '}', ','}) {
+        marks[bracket] = Mark::Bracket;
+    }
+    return marks;
+}();
+
 /// The index of the first bracket or comma at `at` or after it, past strings and comments, or the text's end.
 std::size_t NextMark(std::string_view text, std::size_t at) {
     for (; at < text.size(); ++at) {
-        switch (text[at]) {
-            case '"':
+        switch (Marks[static_cast<unsigned char>(text[at])]) {
+            case Mark::None:
+                break;
+            case Mark::Quote:
                 at = EndOfString(text, at);
                 break;
-            case '/':
+            case Mark::Slash:
                 at = EndOfComment(text, at);
                 break;
-            case '[':
-            case '{':
-            case ']':
-            case '}':
-            case ',':
+            case Mark::Bracket:
                 return at;
-            default:
-                break;
         }
     }
     return text.size();
