@@ -141,7 +141,8 @@ int IntOf(const Statement& row, int column) {
         std::clamp<sqlite3_int64>(number, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
-/// A number for a log of writes, which no other log is likely to have had: never 0, which files of before had.
+/// A number for a log of writes, which no other log is likely to have had, and for a file made afresh: never 0,
+/// which files of before had.
 std::int32_t FreshLogNumber() {
     std::uint32_t number = 0;
     sqlite3_randomness(sizeof number, &number);
@@ -262,7 +263,45 @@ std::optional<SettingsFile::Stamp> SettingsFile::StampOf(std::string_view compan
         return std::nullopt;
     }
     return Stamp{status.st_dev, status.st_ino, static_cast<std::uintmax_t>(status.st_size),
+                 static_cast<std::uintmax_t>(status.st_nlink),
                  std::int64_t{status.st_mtim.tv_sec} * 1'000'000'000 + status.st_mtim.tv_nsec};
+}
+
+std::int32_t SettingsFile::MarkOf(std::int32_t state, const Stamp& file) {
+    // FNV-1a over the three. A file put back, even a copy of the same state and size, was written later than the log
+    // began; one that was given the time of its copy too holds the bytes of the file as it stood then. A change of
+    // access alone (a mode, another name) changes no byte, and leaves the log its own. The top bit tells a mark from
+    // the state numbers that logs of before gave instead, which never have it.
+    std::uint64_t hash = 0xcbf29ce484222325U;
+    const auto add = [&](std::uint64_t number) {
+        for (int byte = 0; byte < 8; ++byte, number >>= 8) {
+            hash = (hash ^ (number & 0xffU)) * 0x100000001b3U;
+        }
+    };
+    add(static_cast<std::uint32_t>(state));
+    add(file.size);
+    add(static_cast<std::uint64_t>(file.modified));
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(hash ^ (hash >> 32)) | 0x80000000U);
+}
+
+bool SettingsFile::LogBelongs(const Numbers& written) const {
+    const auto file = NumbersWithoutLog();
+    if (!file) {
+        return true;  // Nothing to tell it by: reading the two together is all there is to try.
+    }
+    if (file->log == written.log && file->base == written.base) {
+        return true;  // Folded in as far as its first page: the file's header is the log's own.
+    }
+    const auto stamp = StampOf();
+    if (!stamp) {
+        return false;
+    }
+    if (written.base < 0) {
+        return written.base == MarkOf(file->log, *stamp);  // Begun on this file, as it still stands.
+    }
+    // A log of before says only the state it began on: the file must not have been written since the log last was.
+    const auto log = StampOf("-wal");
+    return written.base == file->log && log && stamp->modified <= log->modified;
 }
 
 std::optional<SettingsFile::Numbers> SettingsFile::NumbersWithoutLog() const {
@@ -333,13 +372,12 @@ void SettingsFile::Open(bool onlyToRead, bool create, std::chrono::milliseconds 
         _logNumber.reset();
         return;
     }
-    // A log left by a crash belongs to the state it began on. The file holds that state while nothing of the log
-    // has been folded into it, and the log's own numbers once its first page has been.
-    const auto file = NumbersWithoutLog();
+    // A log left by a crash belongs to the file it began on: the file as it stood then while nothing of the log has
+    // been folded into it, and one with the log's own numbers once its first page has been.
     const Numbers written{Pragma(_database.get(), "PRAGMA user_version"),
                           Pragma(_database.get(), "PRAGMA application_id")};
-    if (!file || file->log == written.base || (file->log == written.log && file->base == written.base)) {
-        _base = written.base;
+    if (LogBelongs(written)) {
+        _base = written.log;  // What the file holds once the log is folded in, the only state a new log begins on.
         _logNumber = written.log;
         return;
     }
@@ -482,8 +520,10 @@ SettingsFile::Result SettingsFile::Write(const Values& values, const Keys& chang
         return {Outcome::Replaced, fmt::format("{} is another file than the one this run read", _path.string())};
     }
     if (there && there != _file) {
+        // Another name for it, made meanwhile, would be written through too: a file of ours has only the one.
         Close();
-        return {Outcome::Replaced, fmt::format("{} was written by another program", _path.string())};
+        const char* what = there->links != _file->links ? "given another name" : "written";
+        return {Outcome::Replaced, fmt::format("{} was {} by another program", _path.string(), what)};
     }
     if (!there) {
         if (_file || _database) {
@@ -549,12 +589,14 @@ void SettingsFile::WriteTransaction(const Values& values, const Keys* changed) {
                 add(key, value);
             }
         }
-        // The first commit of a log numbers it, in the header's user version, and says in its application id which
-        // state it began on.
+        // The first commit of a log gives it a number of its own, in the header's user version, and marks in the
+        // application id the file it began on, as that stands now: nothing of a log is written into the file until
+        // it is folded in.
         const std::int32_t number = _logNumber.value_or(FreshLogNumber());
-        const std::string commit =
-            _logNumber ? std::string("COMMIT")
-                       : fmt::format("PRAGMA user_version = {}; PRAGMA application_id = {}; COMMIT", number, _base);
+        const std::string commit = _logNumber
+                                       ? std::string("COMMIT")
+                                       : fmt::format("PRAGMA user_version = {}; PRAGMA application_id = {}; COMMIT",
+                                                     number, MarkOf(_base, StampOf().value_or(Stamp{})));
         Execute(_database.get(), commit.c_str());
         _logNumber = number;
     } catch (const DatabaseError&) {
@@ -772,12 +814,16 @@ void SettingsFile::KeepLastGood(const Values& values) const {
     _lastGood = hash;
 }
 
+bool SettingsFile::ReadLastGood(Values& values) const {
+    SettingsFile copy = LastGoodOf(_path);
+    Keys aside;
+    return Exists(copy.Path().string()) &&
+           copy.Read(std::chrono::milliseconds(0), values, aside).outcome == Outcome::Done;
+}
+
 bool SettingsFile::RestoreLastGood() {
     SettingsFile copy = LastGoodOf(_path);
-    Values values;
-    Keys aside;
-    if (!Exists(copy.Path().string()) ||
-        copy.Read(std::chrono::milliseconds(0), values, aside).outcome != Outcome::Done) {
+    if (Values values; !ReadLastGood(values)) {
         return false;
     }
     const std::string made = _path.string() + ".restoring";

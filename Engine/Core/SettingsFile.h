@@ -23,8 +23,9 @@ namespace Engine {
 ///
 /// The file is written only while it is the one that this run read or made, as the run last left it: one that
 /// another program put in its place, or wrote into, gets nothing of this run, not even the log of writes at the end.
-/// Each log of writes stamps the database's header with a number of its own and the number of the state it began on,
-/// so a log beside a file that is not that state (a backup put back after a crash) is never applied to it.
+/// Each log of writes stamps the database's header with a number of its own and a mark of the file it began on (the
+/// state it held, its size, the time it was last written), so a log beside a file that is not that file as it stood
+/// (a backup put back after a crash, even a copy of the same state) is never applied to it.
 class SettingsFile {
 public:
     using Value = std::variant<std::string, int>;
@@ -66,6 +67,9 @@ public:
     /// set aside are left out of it.
     void KeepLastGood(const Values& values) const;
 
+    /// The records of the last good copy. False when there is none to read.
+    bool ReadLastGood(Values& values) const;
+
     /// Puts the last good copy in the place of a file that was moved aside. False when there is none to read.
     bool RestoreLastGood();
 
@@ -89,16 +93,22 @@ private:
         std::uintmax_t device = 0;  ///< The number of the file system it lies on.
         std::uintmax_t node = 0;    ///< Its number within that file system.
         std::uintmax_t size = 0;    ///< In bytes.
-        std::int64_t modified = 0;  ///< The time of its last change, in nanoseconds.
+        std::uintmax_t links = 0;   ///< The names it has.
+        std::int64_t modified = 0;  ///< The time of the last change to its bytes, in nanoseconds.
         bool SameFile(const Stamp& other) const { return device == other.device && node == other.node; }
         bool operator==(const Stamp&) const = default;
     };
 
     /// What the database's header says of the logs of writes: the user version and the application id.
     struct Numbers {
-        std::int32_t log = 0;   ///< The number of the last log folded into the file.
-        std::int32_t base = 0;  ///< The number of the state that log began on.
+        std::int32_t log = 0;   ///< The number of the last log folded into the file: the state it holds.
+        std::int32_t base = 0;  ///< The mark of the file that log began on; in files of before, its state.
     };
+
+    /// The mark that a log of writes begun now on the file, which holds the state `state`, gives it.
+    static std::int32_t MarkOf(std::int32_t state, const Stamp& file);
+    /// Whether the log of writes beside the file, whose header with the log applied says `written`, began on it.
+    bool LogBelongs(const Numbers& written) const;
 
     std::optional<Stamp> StampOf(std::string_view companion = "") const;
     /// None when the file cannot be read alone.

@@ -16,6 +16,11 @@ SettingsStore::SettingsStore(std::filesystem::path file, std::chrono::millisecon
     _file.emplace(std::move(file));
     if (!TryLoad(lockWait)) {
         Enter(State::HeldBack, Reason::Unread);
+        // The player sees the progress they had, as the last good copy kept it, until the file can be read.
+        if (Values kept; _file->ReadLastGood(kept)) {
+            Log::Info("Showing the last good copy of {} meanwhile", _file->Path().string());
+            _values = std::move(kept);
+        }
     }
 }
 

@@ -29,8 +29,9 @@ public:
         Failing,
         /// Writes nothing for the rest of the run, and the file is read at the next start. `NoFolder`: there is no
         /// data folder. `Unread`: the start found the file sound but could not read it (a lock, a folder without
-        /// access), or could not move a damaged one aside; the records then begin empty, and writing them would
-        /// replace the player's progress. Each commit tries to read it again, logging nothing more, and once it can:
+        /// access), or could not move a damaged one aside; the records then begin as the last good copy holds them, or
+        /// empty without one, and writing them would replace the player's progress. Each commit tries to read it again,
+        /// logging nothing more, and once it can:
         /// `ReadLate`, which holds what the file holds. These three tell the player at the start through whoever
         /// asks `Saves()`. `Stopped`: entered during play (the file another, another copy of the game on the folder),
         /// which tells the player once.

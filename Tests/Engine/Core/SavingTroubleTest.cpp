@@ -125,6 +125,7 @@ TEST_F(SavingTroubleTest, AStartThatFindsTheDatabaseLockedNeverWritesOverIt) {
     other->HoldTheLock();
     SettingsStore store(file, std::chrono::milliseconds(50));
     EXPECT_FALSE(store.Saves());
+    EXPECT_EQ(store.GetString("store_manager"), R"({"balances":{"coin":40}})") << "the last good copy, meanwhile";
     PlayAFreshStart(store);
     EXPECT_FALSE(store.Commit());
 
@@ -556,25 +557,38 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace
 
-/// The database and its log of writes, as a kill at some moment left them.
-class Killed {
-public:
-    explicit Killed(const std::filesystem::path& folder) {
-        for (const char* name : {"settings.db", "settings.db-wal"}) {
-            std::filesystem::copy_file(folder / name, _files.Path() / name);
-        }
-    }
+namespace {
 
-    void PutBack(const std::filesystem::path& folder, std::initializer_list<const char*> names) const {
-        for (const char* name : names) {
-            std::filesystem::copy_file(_files.Path() / name, folder / name,
-                                       std::filesystem::copy_options::overwrite_existing);
-        }
+/// Plays on a store of the file in a process of its own, which then ends as a kill ends it: the last commit is on
+/// the disk, and nothing after it, not even the log of writes folded into the file.
+void CrashAfter(const std::filesystem::path& file, const std::function<void(SettingsStore&)>& play) {
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        SettingsStore store(file, std::chrono::milliseconds(0));
+        play(store);
+        _exit(store.Commit() && !testing::Test::HasFailure() ? 0 : 1);
     }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the play before the crash was saved";
+    ASSERT_TRUE(std::filesystem::exists(file.string() + "-wal")) << "the crash left its log of writes";
+}
 
-private:
-    TemporaryFolder _files;
-};
+/// Waits until what is written into the file next is seen to come later than its last write: file times move in
+/// ticks of the system's clock, and a test is quicker than one.
+void LetTheFileTimeMoveOn(const std::filesystem::path& file) {
+    struct stat status{};
+    ASSERT_EQ(lstat(file.c_str(), &status), 0);
+    timespec now{};
+    do {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        clock_gettime(CLOCK_REALTIME_COARSE, &now);
+    } while (now.tv_sec < status.st_mtim.tv_sec ||
+             (now.tv_sec == status.st_mtim.tv_sec && now.tv_nsec <= status.st_mtim.tv_nsec));
+}
+
+}  // namespace
 
 /// The shapes of a backup that holds 20 coins, made elsewhere by the game and closed.
 enum class Backup { SameShape, OneMoreLargeRecord, OneMoreTable };
@@ -658,13 +672,11 @@ TEST_P(BackupTest, CopiedOverTheSaveDuringPlayIsTakenForAnotherFileAtTheNextSave
 TEST_P(BackupTest, PutBackAfterACrashIsNotUndoneByTheLogOfWritesTheCrashLeft) {
     SettingsStore::Current().SetString("store_manager", R"({"balances":{"coin":40}})");
     SettingsStore::Current().SetString("level_manager_data", R"({"won":2})");
-    Restart();
-    SettingsStore::Current().SetString("store_manager", R"({"balances":{"coin":60}})");
-    SettingsStore::Current().SetString("level_manager_data", R"({"won":3})");
-    Step();
-    const Killed killed(DataPath());
     Quit();
-    killed.PutBack(DataPath(), {"settings.db", "settings.db-wal"});
+    CrashAfter(DataPath() / "settings.db", [](SettingsStore& store) {
+        store.SetString("store_manager", R"({"balances":{"coin":60}})");
+        store.SetString("level_manager_data", R"({"won":3})");
+    });
     TemporaryFolder elsewhere;
     CopyInPlace(MakeBackup(elsewhere.Path(), GetParam()), DataPath() / "settings.db");
     Restart();
@@ -678,19 +690,70 @@ INSTANTIATE_TEST_SUITE_P(SavingTroubleTest, BackupTest,
                          [](const auto& info) { return testing::PrintToString(info.param); });
 
 TEST_F(SavingTroubleTest, TheLogOfWritesLeftByACrashStillCompletesTheSaveItBelongsTo) {
-    // The last round's record is long enough for the log to be folded into the file before the crash.
+    // The last round's record is long enough for the file to be made afresh before the crash.
     for (const std::size_t size : {std::size_t{0}, std::size_t{256} << 10, std::size_t{6} << 20}) {
-        SettingsStore::Current().SetString("village", std::string(size, 'v'));
-        Step();
-        SettingsStore::Current().SetInt("coins", static_cast<int>(size));
-        Step();
-        const Killed killed(DataPath());
         Quit();
-        killed.PutBack(DataPath(), {"settings.db", "settings.db-wal"});
+        CrashAfter(DataPath() / "settings.db", [&](SettingsStore& store) {
+            store.SetString("village", std::string(size, 'v'));
+            ASSERT_TRUE(store.Commit());
+            store.SetInt("coins", static_cast<int>(size));
+        });
         Restart();
         EXPECT_EQ(SettingsStore::Current().GetInt("coins"), static_cast<int>(size));
         EXPECT_EQ(SettingsStore::Current().GetString("village").size(), size);
+        EXPECT_FALSE(std::filesystem::exists(DataPath() / "settings.db-wal.bad-1"));
     }
+}
+
+TEST_F(SavingTroubleTest, ACopyOfTheSaveTakenDuringPlayAndPutBackAfterACrashIsNotUndoneByTheCrashsLog) {
+    const auto file = DataPath() / "settings.db";
+    for (const bool inPlace : {true, false}) {
+        SCOPED_TRACE(inPlace ? "copied into the file" : "put in its place");
+        SettingsStore::Current().SetInt("coins", 20);
+        Quit();
+        TemporaryFolder elsewhere;
+        const auto copy = elsewhere.Path() / "settings.db";
+        CrashAfter(file, [&](SettingsStore& store) {
+            store.SetInt("coins", 40);
+            ASSERT_TRUE(store.Commit());
+            std::filesystem::copy_file(file, copy);  // The file alone, which holds 20 until the log is folded in.
+            store.SetInt("coins", 60);
+        });
+        LetTheFileTimeMoveOn(file);
+        if (inPlace) {
+            CopyInPlace(copy, file);
+        } else {
+            std::filesystem::rename(copy, file);
+        }
+        Restart();
+        EXPECT_EQ(SettingsStore::Current().GetInt("coins"), 20);
+        EXPECT_TRUE(std::filesystem::exists(DataPath() / "settings.db-wal.bad-1")) << "the crash's log, kept aside";
+        Restart();
+        EXPECT_EQ(SettingsStore::Current().GetInt("coins"), 20);
+        std::filesystem::remove(DataPath() / "settings.db-wal.bad-1");
+    }
+}
+
+TEST_F(SavingTroubleTest, ASaveGivenAnotherNameDuringPlayGetsNothingMoreOfTheRunThroughIt) {
+    int told = 0;
+    SettingsStore::Current().OnProgressNotKept([&](SettingsStore::State) { ++told; });
+    SettingsStore::Current().SetString("store_manager", R"({"balances":{"coin":40}})");
+    Step();
+    TemporaryFolder other;
+    const auto link = other.Path() / "settings.db";
+    std::filesystem::create_hard_link(DataPath() / "settings.db", link);
+    const std::string linked = ReadFile(link);
+    SettingsStore::Current().SetString("level_manager_data", R"({"won":2})");
+    Step();
+    EXPECT_EQ(SettingsStore::Current().CurrentState(), SettingsStore::State::HeldBack);
+    Advance(5);
+    EXPECT_EQ(told, 1);
+    Quit();
+    EXPECT_TRUE(ReadFile(link) == linked) << "nothing of this run written through the other name";
+    EXPECT_FALSE(std::filesystem::exists(DataPath() / "settings.db-wal")) << "nor beside it";
+    Restart();
+    EXPECT_TRUE(SettingsStore::Current().Saves());
+    EXPECT_TRUE(std::filesystem::exists(DataPath() / "settings.db.bad-1")) << "a file of two names is not ours";
 }
 
 TEST_F(SavingTroubleTest, ALogOfWritesDeletedDuringPlayIsNoticedAndTheWholeStateWrittenAgain) {
@@ -803,32 +866,27 @@ INSTANTIATE_TEST_SUITE_P(SavingTroubleTest, NoNewFileTest, testing::Values("Immu
 
 TEST_F(SavingTroubleTest, ALogAlreadyFoldedIntoTheFileIsItsOwnAndOneBegunOnTheSameStateElsewhereIsNot) {
     SettingsStore::Current().SetInt("coins", 20);
-    Restart();
-    SettingsStore::Current().SetInt("coins", 40);
-    Step();
-    const Killed first(DataPath());
     Quit();
+    const auto file = DataPath() / "settings.db";
     // The same state played on another way, as a copy of the folder might have been.
-    first.PutBack(DataPath(), {"settings.db"});
-    std::filesystem::remove(DataPath() / "settings.db-wal");
+    TemporaryFolder elsewhere;
+    const auto other = elsewhere.Path() / "settings.db";
+    std::filesystem::copy_file(file, other);
+    CrashAfter(other, [](SettingsStore& store) { store.SetInt("coins", 60); });
+    CrashAfter(file, [](SettingsStore& store) { store.SetInt("coins", 40); });
+    const std::string log = ReadFile(file.string() + "-wal");
     Restart();
-    EXPECT_EQ(SettingsStore::Current().GetInt("coins"), 20);
-    SettingsStore::Current().SetInt("coins", 60);
-    Step();
-    const Killed other(DataPath());
+    EXPECT_EQ(SettingsStore::Current().GetInt("coins"), 40);
     Quit();
 
-    // A crash after the first log was folded in, and before it was removed: it is applied again, to the same end.
-    first.PutBack(DataPath(), {"settings.db", "settings.db-wal"});
-    Restart();
-    Quit();
-    first.PutBack(DataPath(), {"settings.db-wal"});
+    // A crash after the log was folded in, and before it was removed: it is applied again, to the same end.
+    WriteFile(file.string() + "-wal", log);
     Restart();
     EXPECT_EQ(SettingsStore::Current().GetInt("coins"), 40);
     EXPECT_FALSE(std::filesystem::exists(DataPath() / "settings.db-wal.bad-1"));
     Quit();
 
-    other.PutBack(DataPath(), {"settings.db-wal"});
+    std::filesystem::copy_file(other.string() + "-wal", file.string() + "-wal");
     Restart();
     EXPECT_EQ(SettingsStore::Current().GetInt("coins"), 40) << "the other log began on the state before";
     EXPECT_TRUE(std::filesystem::exists(DataPath() / "settings.db-wal.bad-1"));
@@ -866,25 +924,25 @@ bool KeepsValuesInTheKeysTree(const std::filesystem::path& file) {
 }  // namespace
 
 TEST_F(SavingTroubleTest, ASaveOfTheLayoutOfBeforeIsGivenTheNewOneAtItsFirstWriteKeepingEveryRecord) {
-    const auto file = DataPath() / "old" / "settings.db";
-    MakeOldLayout(file, 1000);
-    std::optional<Killed> killed;
-    {
-        SettingsStore store(file);
-        EXPECT_TRUE(store.Saves());
-        store.SetString("level_manager_data", R"({"won":3})");
-        ASSERT_TRUE(store.Commit());
-        killed.emplace(file.parent_path());  // As a crash right after that write leaves it.
+    for (const bool crashed : {false, true}) {
+        SCOPED_TRACE(crashed ? "a crash right after the write" : "closed");
+        const auto file = DataPath() / (crashed ? "crashed" : "closed") / "settings.db";
+        MakeOldLayout(file, 1000);
+        const auto write = [](SettingsStore& store) {
+            EXPECT_TRUE(store.Saves());
+            store.SetString("level_manager_data", R"({"won":3})");
+        };
+        if (crashed) {
+            CrashAfter(file, write);
+        } else {
+            SettingsStore store(file);
+            write(store);
+            ASSERT_TRUE(store.Commit());
+        }
+        ExpectEveryOldRecord(file, 1000);
+        EXPECT_EQ(SavedNow(file)->GetString("level_manager_data"), R"({"won":3})");
+        EXPECT_FALSE(KeepsValuesInTheKeysTree(file));
     }
-    EXPECT_FALSE(KeepsValuesInTheKeysTree(file));
-    ExpectEveryOldRecord(file, 1000);
-    EXPECT_EQ(SavedNow(file)->GetString("level_manager_data"), R"({"won":3})");
-
-    std::filesystem::remove(file);
-    killed->PutBack(file.parent_path(), {"settings.db", "settings.db-wal"});
-    ExpectEveryOldRecord(file, 1000);
-    EXPECT_EQ(SavedNow(file)->GetString("level_manager_data"), R"({"won":3})");
-    EXPECT_FALSE(KeepsValuesInTheKeysTree(file));
 }
 
 TEST_F(SavingTroubleTest, ASaveOfTheLayoutOfBeforeThatRefusesTheNewOneIsWrittenAsItIs) {
