@@ -1,7 +1,5 @@
 #include "Tests/Support/EngineTest.h"
 
-#include <sqlite3.h>
-
 #include "Engine/Core/WallClock.h"
 #include "Engine/EngineTypes.h"
 
@@ -63,16 +61,7 @@ std::unique_ptr<SettingsStore> EngineTest::SavedNow(const std::filesystem::path&
     const auto copy = _copies.Path() / std::to_string(++_copyCount) / "settings.db";
     std::filesystem::create_directories(copy.parent_path());
     for (const char* companion : {"", "-wal"}) {
-        std::error_code missing;
-        std::filesystem::copy_file(file.string() + companion, copy.string() + companion, missing);
-    }
-    // The copies are other files than the ones the log of writes began on, which the store does not apply it to:
-    // SQLite itself folds it in, as it reads the two.
-    if (std::filesystem::exists(copy.string() + "-wal")) {
-        sqlite3* database = nullptr;
-        sqlite3_open_v2(copy.c_str(), &database, SQLITE_OPEN_READWRITE, nullptr);
-        sqlite3_exec(database, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);
-        sqlite3_close(database);
+        CopyAsLeft(file.string() + companion, copy.string() + companion);
     }
     return std::make_unique<SettingsStore>(copy, std::chrono::milliseconds(0));
 }

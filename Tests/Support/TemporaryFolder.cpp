@@ -38,6 +38,18 @@ void WriteFile(const std::filesystem::path& file, std::string_view text) {
     std::ofstream(file, std::ios::binary) << text;
 }
 
+void CopyAsLeft(const std::filesystem::path& from, const std::filesystem::path& to) {
+    std::error_code missing;
+    if (std::filesystem::is_directory(from)) {
+        std::filesystem::create_directories(to);
+        for (const auto& entry : std::filesystem::directory_iterator(from)) {
+            CopyAsLeft(entry.path(), to / entry.path().filename());
+        }
+    } else if (std::filesystem::copy_file(from, to, missing)) {
+        std::filesystem::last_write_time(to, std::filesystem::last_write_time(from));
+    }
+}
+
 bool SetImmutable(const std::filesystem::path& path, bool immutable) {
     // Opened without waiting, which a pipe or a device would do, and without reading it.
     const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);

@@ -1,13 +1,16 @@
 #include <fcntl.h>
+#include <linux/capability.h>
 #include <malloc.h>
 #include <pwd.h>
 #include <sanitizer/allocator_interface.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <fstream>
 #include <functional>
 #include <limits>
@@ -263,6 +266,34 @@ TEST_F(SavingTroubleTest, TheSingleCopyHoldsForADataFolderMadeAgainDuringPlay) {
 
 /// The data folder and every file in it become unchangeable: immutable during play as root, read-only before a start
 /// otherwise.
+/// While it lasts, this thread is refused what the modes of a file refuse, even as root.
+class HeldToTheModes {
+public:
+    HeldToTheModes() {
+        if (syscall(SYS_capget, &_header, _before.data()) != 0) {
+            return;
+        }
+        auto held = _before;
+        for (const int capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH}) {
+            held.at(capability / 32).effective &= ~(1U << (capability % 32));
+        }
+        _held = syscall(SYS_capset, &_header, held.data()) == 0;
+    }
+    HeldToTheModes(const HeldToTheModes&) = delete;
+    ~HeldToTheModes() {
+        if (_held) {
+            syscall(SYS_capset, &_header, _before.data());
+        }
+    }
+
+    bool Held() const { return _held; }
+
+private:
+    __user_cap_header_struct _header{_LINUX_CAPABILITY_VERSION_3, 0};
+    std::array<__user_cap_data_struct, 2> _before{};
+    bool _held = false;
+};
+
 class FrozenFolderTest : public SavingTroubleTest, public testing::WithParamInterface<bool> {
 protected:
     bool Freeze(bool frozen) {
@@ -287,8 +318,12 @@ protected:
 };
 
 TEST_P(FrozenFolderTest, TheNextWinIsTriedAgainWithoutEndingTheRun) {
-    if (GetParam() ? geteuid() != 0 : geteuid() == 0) {
-        GTEST_SKIP() << (GetParam() ? "making files immutable needs root" : "root may write read-only files");
+    if (GetParam() && geteuid() != 0) {
+        GTEST_SKIP() << "making files immutable needs root";
+    }
+    std::optional<HeldToTheModes> modes;
+    if (!GetParam() && geteuid() == 0 && !modes.emplace().Held()) {
+        GTEST_SKIP() << "root may write read-only files";
     }
     SettingsStore::Current().SetString("store_manager", R"({"balances":{"coin":40}})");
     Step();
@@ -716,10 +751,10 @@ TEST_F(SavingTroubleTest, ACopyOfTheSaveTakenDuringPlayAndPutBackAfterACrashIsNo
         CrashAfter(file, [&](SettingsStore& store) {
             store.SetInt("coins", 40);
             ASSERT_TRUE(store.Commit());
+            LetTheFileTimeMoveOn(file);
             std::filesystem::copy_file(file, copy);  // The file alone, which holds 20 until the log is folded in.
             store.SetInt("coins", 60);
         });
-        LetTheFileTimeMoveOn(file);
         if (inPlace) {
             CopyInPlace(copy, file);
         } else {

@@ -155,7 +155,7 @@ TEST_F(MenuTest, AGameKilledWithIconsInTheAirPaysTheRestAtItsNextStart) {
 
     // A kill runs no hook: what the next start finds is the database as the last frame left it.
     const auto copy = DataPath().parent_path() / "killed";
-    std::filesystem::copy(DataPath(), copy);
+    CopyAsLeft(DataPath(), copy);
     Quit();
     std::filesystem::remove_all(DataPath());
     std::filesystem::rename(copy, DataPath());

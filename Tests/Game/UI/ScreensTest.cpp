@@ -155,7 +155,7 @@ TEST_F(ScreensTest, AGameThatCannotReadItsSaveSaysSoOnceAndLosesNothing) {
     Launch();
     EXPECT_EQ(Scene::Name(), "MenuScene") << "with the records unread, this may not be the first launch";
     EXPECT_EQ(player.WaitFor("InfoDialog").RequireComponent<InfoDialog>().Content(), SplashScene::NotSavingNotice);
-    EXPECT_EQ(GamePlayer::Balance("coin"), 0);
+    EXPECT_EQ(GamePlayer::Balance("coin"), 20) << "as the last good copy holds it, meanwhile";
     player.Click("InfoDialog/Ok");
     player.GoToLevel(2);
     WinAndClaim();
