@@ -725,6 +725,9 @@ INSTANTIATE_TEST_SUITE_P(SavingTroubleTest, BackupTest,
                          [](const auto& info) { return testing::PrintToString(info.param); });
 
 TEST_F(SavingTroubleTest, TheLogOfWritesLeftByACrashStillCompletesTheSaveItBelongsTo) {
+    const auto fresh = DataPath() / "fresh" / "settings.db";
+    CrashAfter(fresh, [](SettingsStore& store) { store.SetInt("coins", 5); });  // At the first write there is.
+    EXPECT_EQ(SettingsStore(fresh).GetInt("coins"), 5);
     // The last round's record is long enough for the file to be made afresh before the crash.
     for (const std::size_t size : {std::size_t{0}, std::size_t{256} << 10, std::size_t{6} << 20}) {
         Quit();
