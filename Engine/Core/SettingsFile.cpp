@@ -141,8 +141,8 @@ int IntOf(const Statement& row, int column) {
         std::clamp<sqlite3_int64>(number, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
-/// A number for a log of writes, which no other log is likely to have had, and for a file made afresh: never 0,
-/// which files of before had.
+/// A number for the state of a file made afresh, which no log of writes is likely to have begun on: never 0, which
+/// files of before had.
 std::int32_t FreshLogNumber() {
     std::uint32_t number = 0;
     sqlite3_randomness(sizeof number, &number);
@@ -262,46 +262,58 @@ std::optional<SettingsFile::Stamp> SettingsFile::StampOf(std::string_view compan
     if (lstat(name.c_str(), &status) != 0) {
         return std::nullopt;
     }
-    return Stamp{status.st_dev, status.st_ino, static_cast<std::uintmax_t>(status.st_size),
-                 static_cast<std::uintmax_t>(status.st_nlink),
-                 std::int64_t{status.st_mtim.tv_sec} * 1'000'000'000 + status.st_mtim.tv_nsec};
-}
-
-std::int32_t SettingsFile::MarkOf(std::int32_t state, const Stamp& file) {
-    // FNV-1a over the three. A file put back, even a copy of the same state and size, was written later than the log
-    // began; one that was given the time of its copy too holds the bytes of the file as it stood then. A change of
-    // access alone (a mode, another name) changes no byte, and leaves the log its own. The top bit tells a mark from
-    // the state numbers that logs of before gave instead, which never have it.
-    std::uint64_t hash = 0xcbf29ce484222325U;
-    const auto add = [&](std::uint64_t number) {
-        for (int byte = 0; byte < 8; ++byte, number >>= 8) {
-            hash = (hash ^ (number & 0xffU)) * 0x100000001b3U;
-        }
+    const auto nanoseconds = [](const timespec& time) {
+        return std::int64_t{time.tv_sec} * 1'000'000'000 + time.tv_nsec;
     };
-    add(static_cast<std::uint32_t>(state));
-    add(file.size);
-    add(static_cast<std::uint64_t>(file.modified));
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(hash ^ (hash >> 32)) | 0x80000000U);
+    return Stamp{status.st_dev,
+                 status.st_ino,
+                 static_cast<std::uintmax_t>(status.st_size),
+                 static_cast<std::uintmax_t>(status.st_nlink),
+                 nanoseconds(status.st_mtim),
+                 nanoseconds(status.st_ctim)};
 }
 
-bool SettingsFile::LogBelongs(const Numbers& written) const {
+std::int32_t SettingsFile::TagOf(const Stamp& file, const Stamp& log) {
+    // FNV-1a, the file's half over its number and the time of its last change of any kind, which no program can set:
+    // a file put back, moved or copied into it has another, even a copy of the same state with its times kept. The
+    // log's half is over its number alone: a log copied, with its file, has another.
+    const auto hash = [](std::initializer_list<std::uint64_t> numbers) {
+        std::uint64_t hash = 0xcbf29ce484222325U;
+        for (std::uint64_t number : numbers) {
+            for (int byte = 0; byte < 8; ++byte, number >>= 8) {
+                hash = (hash ^ (number & 0xffU)) * 0x100000001b3U;
+            }
+        }
+        return static_cast<std::uint32_t>(hash ^ (hash >> 32));
+    };
+    const std::uint32_t tag = (hash({file.node, static_cast<std::uint64_t>(file.changed)}) & FileTagBits) |
+                              (hash({log.node}) & LogTagBits) | TaggedBit;
+    return static_cast<std::int32_t>(tag);
+}
+
+std::optional<std::int32_t> SettingsFile::BaseOfLog(const Numbers& written) const {
     const auto file = NumbersWithoutLog();
     if (!file) {
-        return true;  // Nothing to tell it by: reading the two together is all there is to try.
+        return written.base;  // Nothing to tell it by: reading the two together is all there is to try.
     }
     if (file->log == written.log && file->base == written.base) {
-        return true;  // Folded in as far as its first page: the file's header is the log's own.
+        return file->log;  // Folded in as far as its first page, or with nothing to fold: the header is the log's own.
     }
     const auto stamp = StampOf();
-    if (!stamp) {
-        return false;
+    const auto log = StampOf("-wal");
+    if (file->log != written.base || !stamp || !log) {
+        return std::nullopt;  // Begun on another state.
     }
-    if (written.base < 0) {
-        return written.base == MarkOf(file->log, *stamp);  // Begun on this file, as it still stands.
+    if (written.log < 0) {
+        // The state it began on, and either both where the log left them, or the log moved or copied with the file:
+        // only a file put in its place under the log is another one.
+        const auto differ = static_cast<std::uint32_t>(TagOf(*stamp, *log) ^ written.log);
+        const bool logInPlace = (differ & LogTagBits) == 0;
+        const bool fileInPlace = (differ & FileTagBits) == 0;
+        return fileInPlace || !logInPlace ? std::optional(file->log) : std::nullopt;
     }
     // A log of before says only the state it began on: the file must not have been written since the log last was.
-    const auto log = StampOf("-wal");
-    return written.base == file->log && log && stamp->modified <= log->modified;
+    return stamp->modified <= log->modified ? std::optional(file->log) : std::nullopt;
 }
 
 std::optional<SettingsFile::Numbers> SettingsFile::NumbersWithoutLog() const {
@@ -370,15 +382,21 @@ void SettingsFile::Open(bool onlyToRead, bool create, std::chrono::milliseconds 
     if (!log || log->size == 0) {
         _base = Pragma(_database.get(), "PRAGMA user_version");
         _logNumber.reset();
+        _log = StampOf("-wal");  // Made by the read, in a file of that journal.
         return;
     }
-    // A log left by a crash belongs to the file it began on: the file as it stood then while nothing of the log has
-    // been folded into it, and one with the log's own numbers once its first page has been.
+    if (_logNumber && log == _log && IsAsLeft()) {
+        _log = log;  // This run's own, as its last commit left it: a mode or a name changed meanwhile changes nothing.
+        return;
+    }
+    // A log left by a crash belongs to the file it began on.
     const Numbers written{Pragma(_database.get(), "PRAGMA user_version"),
                           Pragma(_database.get(), "PRAGMA application_id")};
-    if (LogBelongs(written)) {
-        _base = written.log;  // What the file holds once the log is folded in, the only state a new log begins on.
-        _logNumber = written.log;
+    if (const auto base = BaseOfLog(written)) {
+        // The next commit ties the log to the two as they now stand, wherever they were before.
+        _base = *base;
+        _logNumber.reset();
+        _log = log;
         return;
     }
     SetAsideForeignLog(fmt::format("{}-wal was written beside another file", _path.string()));
@@ -569,6 +587,7 @@ void SettingsFile::WriteTransaction(const Values& values, const Keys* changed) {
         "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; BEGIN IMMEDIATE; CREATE TABLE IF NOT EXISTS {}",
         TableLayout);
     Execute(_database.get(), begin.c_str());
+    _log = StampOf("-wal");  // Made by the change of journal, at the first write to a file of before.
     try {
         if (!_layoutKept && WithoutRowIds(_database.get())) {
             ConvertToRows(values, changed);
@@ -589,16 +608,15 @@ void SettingsFile::WriteTransaction(const Values& values, const Keys* changed) {
                 add(key, value);
             }
         }
-        // The first commit of a log gives it a number of its own, in the header's user version, and marks in the
-        // application id the file it began on, as that stands now: nothing of a log is written into the file until
-        // it is folded in.
-        const std::int32_t number = _logNumber.value_or(FreshLogNumber());
-        const std::string commit = _logNumber
-                                       ? std::string("COMMIT")
-                                       : fmt::format("PRAGMA user_version = {}; PRAGMA application_id = {}; COMMIT",
-                                                     number, MarkOf(_base, StampOf().value_or(Stamp{})));
+        // A log's first commit says in the header's application id which state it began on, and in its user
+        // version ties it to the file and the log as they stand (nothing of a log is written into the file until it
+        // is folded in); so does the first commit after either has changed, as a mode or a copy changes them.
+        const std::int32_t tag = TagOf(StampOf().value_or(Stamp{}), StampOf("-wal").value_or(Stamp{}));
+        const std::string commit =
+            _logNumber == tag ? std::string("COMMIT")
+                              : fmt::format("PRAGMA user_version = {}; PRAGMA application_id = {}; COMMIT", tag, _base);
         Execute(_database.get(), commit.c_str());
-        _logNumber = number;
+        _logNumber = tag;
     } catch (const DatabaseError&) {
         sqlite3_exec(_database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
@@ -729,9 +747,13 @@ void SettingsFile::Close() {
     const std::string log = _path.string() + "-wal";
     if (!IsAsLeft()) {
         // Replaced, written into by another program, or gone: our log of writes would be folded into that file now,
-        // or taken for its own at the next start.
+        // or taken for its own at the next start. A file given another name is still the one the log was written on,
+        // and the two are set aside together at the next start.
         Discard();
-        if (_log && StampOf("-wal") == _log) {
+        const auto there = StampOf();
+        const bool named = there && _file && there->SameFile(*_file) && there->size == _file->size &&
+                           there->modified == _file->modified;
+        if (!named && _log && StampOf("-wal") == _log) {
             std::error_code ignored;
             std::filesystem::remove(log, ignored);
         }

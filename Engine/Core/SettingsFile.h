@@ -23,9 +23,9 @@ namespace Engine {
 ///
 /// The file is written only while it is the one that this run read or made, as the run last left it: one that
 /// another program put in its place, or wrote into, gets nothing of this run, not even the log of writes at the end.
-/// Each log of writes stamps the database's header with a number of its own and a mark of the file it began on (the
-/// state it held, its size, the time it was last written), so a log beside a file that is not that file as it stood
-/// (a backup put back after a crash, even a copy of the same state) is never applied to it.
+/// Each log of writes says in the database's header which state it began on, and ties itself to the file and the log
+/// as they stand, so a log beside a file that is not the one it was written on (a backup put back after a crash, even
+/// a copy of the same state with its times kept) is never applied to it, while the two copied together still are.
 class SettingsFile {
 public:
     using Value = std::variant<std::string, int>;
@@ -95,20 +95,29 @@ private:
         std::uintmax_t size = 0;    ///< In bytes.
         std::uintmax_t links = 0;   ///< The names it has.
         std::int64_t modified = 0;  ///< The time of the last change to its bytes, in nanoseconds.
+        std::int64_t changed = 0;   ///< The time of its last change of any kind, its mode and names too, likewise.
         bool SameFile(const Stamp& other) const { return device == other.device && node == other.node; }
-        bool operator==(const Stamp&) const = default;
+        /// The same file, as this run left it: a change of its mode alone writes nothing into it.
+        bool operator==(const Stamp& other) const {
+            return SameFile(other) && size == other.size && links == other.links && modified == other.modified;
+        }
     };
 
     /// What the database's header says of the logs of writes: the user version and the application id.
     struct Numbers {
-        std::int32_t log = 0;   ///< The number of the last log folded into the file: the state it holds.
-        std::int32_t base = 0;  ///< The mark of the file that log began on; in files of before, its state.
+        std::int32_t log = 0;   ///< The tag of the last log folded into the file: the number of the state it holds.
+        std::int32_t base = 0;  ///< The number of the state that log began on.
     };
 
-    /// The mark that a log of writes begun now on the file, which holds the state `state`, gives it.
-    static std::int32_t MarkOf(std::int32_t state, const Stamp& file);
-    /// Whether the log of writes beside the file, whose header with the log applied says `written`, began on it.
-    bool LogBelongs(const Numbers& written) const;
+    /// A log's tag: the top bit set, which the random numbers that logs of before took instead never have, then a half
+    /// for the log and one for the file.
+    static constexpr std::uint32_t TaggedBit = 0x80000000U;
+    static constexpr std::uint32_t LogTagBits = 0x7fff0000U;
+    static constexpr std::uint32_t FileTagBits = 0x0000ffffU;
+    static std::int32_t TagOf(const Stamp& file, const Stamp& log);
+    /// The state to go on from when the log of writes beside the file, whose header read with it says `written`,
+    /// belongs to it; none when it was written on another file.
+    std::optional<std::int32_t> BaseOfLog(const Numbers& written) const;
 
     std::optional<Stamp> StampOf(std::string_view companion = "") const;
     /// None when the file cannot be read alone.
@@ -136,7 +145,7 @@ private:
     std::optional<Stamp> _file;  ///< The file as this run last left it, once it has read or made one.
     std::optional<Stamp> _log;   ///< The log of writes beside it, as the last commit left it.
     std::int32_t _base = 0;      ///< The state that the log of writes began on: what the file holds without it.
-    std::optional<std::int32_t> _logNumber;        ///< The log's own number, once its first commit has given it one.
+    std::optional<std::int32_t> _logNumber;        ///< The log's tag, as this run's last commit gave it.
     mutable std::optional<std::size_t> _lastGood;  ///< The hash of the records in the last good copy, once known.
     bool _onlyACopy = false;                       ///< The last good copy, which may have other names too.
     bool _writeAll = false;    ///< The file was made again, or lost the log: the next write takes every record.

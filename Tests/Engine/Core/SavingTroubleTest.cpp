@@ -744,22 +744,39 @@ TEST_F(SavingTroubleTest, TheLogOfWritesLeftByACrashStillCompletesTheSaveItBelon
 }
 
 TEST_F(SavingTroubleTest, ACopyOfTheSaveTakenDuringPlayAndPutBackAfterACrashIsNotUndoneByTheCrashsLog) {
+    struct PutBack {
+        const char* how;
+        bool inPlace;
+        bool timesKept;  ///< As `cp -p` copies, both when it is taken and when it is put back.
+        bool emptyLog;   ///< The run began beside a log with nothing in it to apply.
+    };
     const auto file = DataPath() / "settings.db";
-    for (const bool inPlace : {true, false}) {
-        SCOPED_TRACE(inPlace ? "copied into the file" : "put in its place");
+    for (const auto& [how, inPlace, timesKept, emptyLog] :
+         {PutBack{"copied into the file", true, false, false}, PutBack{"put in its place", false, false, false},
+          PutBack{"copied into it, times kept", true, true, false},
+          PutBack{"put in its place, times kept", false, true, false},
+          PutBack{"after a log of nothing", true, false, true}}) {
+        SCOPED_TRACE(how);
         SettingsStore::Current().SetInt("coins", 20);
         Quit();
+        if (emptyLog) {
+            WriteFile(file.string() + "-wal", std::string(100, 'x'));
+        }
         TemporaryFolder elsewhere;
         const auto copy = elsewhere.Path() / "settings.db";
         CrashAfter(file, [&](SettingsStore& store) {
             store.SetInt("coins", 40);
             ASSERT_TRUE(store.Commit());
             LetTheFileTimeMoveOn(file);
-            std::filesystem::copy_file(file, copy);  // The file alone, which holds 20 until the log is folded in.
+            // The file alone, which holds 20 until the log is folded in.
+            timesKept ? CopyAsLeft(file, copy) : static_cast<void>(std::filesystem::copy_file(file, copy));
             store.SetInt("coins", 60);
         });
         if (inPlace) {
             CopyInPlace(copy, file);
+            if (timesKept) {
+                std::filesystem::last_write_time(file, std::filesystem::last_write_time(copy));
+            }
         } else {
             std::filesystem::rename(copy, file);
         }
@@ -769,6 +786,29 @@ TEST_F(SavingTroubleTest, ACopyOfTheSaveTakenDuringPlayAndPutBackAfterACrashIsNo
         Restart();
         EXPECT_EQ(SettingsStore::Current().GetInt("coins"), 20);
         std::filesystem::remove(DataPath() / "settings.db-wal.bad-1");
+    }
+}
+
+TEST_F(SavingTroubleTest, ASaveCopiedElsewhereWithTheLogACrashLeftKeepsWhatTheLogHolds) {
+    Quit();
+    const auto file = DataPath() / "settings.db";
+    CrashAfter(file, [](SettingsStore& store) { store.SetInt("coins", 40); });
+    for (const char* how : {"the file first", "the log first", "with times to the second"}) {
+        SCOPED_TRACE(how);
+        TemporaryFolder elsewhere;
+        const auto copy = elsewhere.Path() / "settings.db";
+        const bool logFirst = std::string_view(how) == "the log first";
+        for (const char* companion : logFirst ? std::vector{"-wal", ""} : std::vector{"", "-wal"}) {
+            std::filesystem::copy_file(file.string() + companion, copy.string() + companion);
+            if (std::string_view(how) == "with times to the second") {
+                const auto time = std::filesystem::last_write_time(file.string() + companion);
+                std::filesystem::last_write_time(copy.string() + companion,
+                                                 std::chrono::floor<std::chrono::seconds>(time));
+            }
+        }
+        EXPECT_EQ(SettingsStore(copy).GetInt("coins"), 40);
+        EXPECT_FALSE(std::filesystem::exists(copy.string() + "-wal.bad-1"));
+        EXPECT_EQ(SettingsStore(copy).GetInt("coins"), 40) << "kept once the log is folded in";
     }
 }
 
@@ -788,21 +828,35 @@ TEST_F(SavingTroubleTest, ASaveGivenAnotherNameDuringPlayGetsNothingMoreOfTheRun
     EXPECT_EQ(told, 1);
     Quit();
     EXPECT_TRUE(ReadFile(link) == linked) << "nothing of this run written through the other name";
-    EXPECT_FALSE(std::filesystem::exists(DataPath() / "settings.db-wal")) << "nor beside it";
     Restart();
     EXPECT_TRUE(SettingsStore::Current().Saves());
-    EXPECT_TRUE(std::filesystem::exists(DataPath() / "settings.db.bad-1")) << "a file of two names is not ours";
+    // A file of two names is not ours: it is set aside, with the log that holds what the run saved before.
+    ForeignConnection aside(DataPath() / "settings.db.bad-1");
+    EXPECT_EQ(
+        aside.Rows(R"(SELECT 1 FROM settings WHERE key = 'store_manager' AND value = '{"balances":{"coin":40}}')"), 1);
 }
 
 TEST_F(SavingTroubleTest, ALogOfWritesDeletedDuringPlayIsNoticedAndTheWholeStateWrittenAgain) {
-    SettingsStore::Current().SetString("store_manager", R"({"balances":{"coin":40}})");
-    Step();
-    std::filesystem::remove(DataPath() / "settings.db-wal");
-    SettingsStore::Current().SetString("level_manager_data", R"({"won":1})");
-    Step();
-    SettingsStore::Current().SetString("level_manager_data", R"({"won":2})");
-    Step();
-    ExpectTheProgressKept(DataPath() / "settings.db");  // As a kill now would leave it.
+    // With a record long enough for the file to be made afresh when every record is written again.
+    for (const std::size_t size : {std::size_t{0}, std::size_t{6} << 20}) {
+        SCOPED_TRACE(size);
+        SettingsStore::Current().SetString("village", std::string(size, 'v'));
+        Step();
+        SettingsStore::Current().SetString("store_manager", R"({"balances":{"coin":40}})");
+        Step();
+        // Moved away, as good as deleted, and still holding its number on the disk, which a new log then cannot take.
+        TemporaryFolder away;
+        std::filesystem::rename(DataPath() / "settings.db-wal", away.Path() / "settings.db-wal");
+        SettingsStore::Current().SetString("level_manager_data", R"({"won":1})");
+        Step();
+        SettingsStore::Current().SetString("level_manager_data", R"({"won":2})");
+        Step();
+        ExpectTheProgressKept(DataPath() / "settings.db");  // As a kill now would leave it.
+        EXPECT_EQ(SavedNow()->GetString("village").size(), size);
+        Quit();
+        EXPECT_FALSE(std::filesystem::exists(DataPath() / "settings.db-wal.bad-1")) << "its own log taken for another";
+        Restart();
+    }
 }
 
 TEST_F(SavingTroubleTest, ASaveThatCannotBeReadGivesBackTheLastGoodOne) {
