@@ -381,11 +381,11 @@ void SettingsFile::Open(bool onlyToRead, bool create, std::chrono::milliseconds 
     const auto log = StampOf("-wal");
     if (!log || log->size == 0) {
         _base = Pragma(_database.get(), "PRAGMA user_version");
-        _logNumber.reset();
+        _logTag.reset();
         _log = StampOf("-wal");  // Made by the read, in a file of that journal.
         return;
     }
-    if (_logNumber && log == _log && IsAsLeft()) {
+    if (_logTag && log == _log && IsAsLeft()) {
         _log = log;  // This run's own, as its last commit left it: a mode or a name changed meanwhile changes nothing.
         return;
     }
@@ -395,7 +395,7 @@ void SettingsFile::Open(bool onlyToRead, bool create, std::chrono::milliseconds 
     if (const auto base = BaseOfLog(written)) {
         // The next commit ties the log to the two as they now stand, wherever they were before.
         _base = *base;
-        _logNumber.reset();
+        _logTag.reset();
         _log = log;
         return;
     }
@@ -613,10 +613,10 @@ void SettingsFile::WriteTransaction(const Values& values, const Keys* changed) {
         // is folded in); so does the first commit after either has changed, as a mode or a copy changes them.
         const std::int32_t tag = TagOf(StampOf().value_or(Stamp{}), StampOf("-wal").value_or(Stamp{}));
         const std::string commit =
-            _logNumber == tag ? std::string("COMMIT")
-                              : fmt::format("PRAGMA user_version = {}; PRAGMA application_id = {}; COMMIT", tag, _base);
+            _logTag == tag ? std::string("COMMIT")
+                           : fmt::format("PRAGMA user_version = {}; PRAGMA application_id = {}; COMMIT", tag, _base);
         Execute(_database.get(), commit.c_str());
-        _logNumber = tag;
+        _logTag = tag;
     } catch (const DatabaseError&) {
         sqlite3_exec(_database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
@@ -734,7 +734,7 @@ void SettingsFile::FoldLogWhenLong() {
         pages == folded) {
         // The file now holds the whole log, and the next one begins on it.
         _base = Pragma(_database.get(), "PRAGMA user_version");
-        _logNumber.reset();
+        _logTag.reset();
         _logFrames = 0;
     }
     _log = StampOf("-wal");

@@ -143,9 +143,9 @@ private:
     std::filesystem::path _path;
     std::unique_ptr<sqlite3, Closer> _database;
     std::optional<Stamp> _file;  ///< The file as this run last left it, once it has read or made one.
-    std::optional<Stamp> _log;   ///< The log of writes beside it, as the last commit left it.
+    std::optional<Stamp> _log;   ///< The log of writes beside it, as this run last made or wrote it.
     std::int32_t _base = 0;      ///< The state that the log of writes began on: what the file holds without it.
-    std::optional<std::int32_t> _logNumber;        ///< The log's tag, as this run's last commit gave it.
+    std::optional<std::int32_t> _logTag;           ///< The log's tag, as this run's last commit gave it.
     mutable std::optional<std::size_t> _lastGood;  ///< The hash of the records in the last good copy, once known.
     bool _onlyACopy = false;                       ///< The last good copy, which may have other names too.
     bool _writeAll = false;    ///< The file was made again, or lost the log: the next write takes every record.
