@@ -99,6 +99,15 @@ protected:
         store.SetString("level_manager_data", R"({"won":0})");
     }
 
+    /// A win saved once the file is no longer the one the run read: saving is held back, and the player told once.
+    void ExpectTheNextWinHeldBack(const int& told) {
+        SettingsStore::Current().SetString("building_manager_data", R"({"usedHammer":4})");
+        Step();
+        EXPECT_EQ(SettingsStore::Current().CurrentState(), SettingsStore::State::HeldBack);
+        Advance(5);
+        EXPECT_EQ(told, 1);
+    }
+
     void ExpectTheProgressKept(const std::filesystem::path& file) {
         const auto store = SavedNow(file);
         EXPECT_EQ(store->GetString("store_manager"), R"({"balances":{"coin":40}})");
@@ -688,11 +697,7 @@ TEST_P(BackupTest, CopiedOverTheSaveDuringPlayIsTakenForAnotherFileAtTheNextSave
         const auto backup = MakeBackup(elsewhere.Path(), GetParam());
         CopyInPlace(backup, DataPath() / "settings.db");
         if (atASave) {
-            SettingsStore::Current().SetString("building_manager_data", R"({"usedHammer":4})");
-            Step();
-            EXPECT_EQ(SettingsStore::Current().CurrentState(), SettingsStore::State::HeldBack);
-            Advance(5);
-            EXPECT_EQ(told, 1);
+            ExpectTheNextWinHeldBack(told);
         }
         Quit();
         EXPECT_TRUE(ReadFile(DataPath() / "settings.db") == ReadFile(backup)) << "nothing of this run written into it";
@@ -813,27 +818,32 @@ TEST_F(SavingTroubleTest, ASaveCopiedElsewhereWithTheLogACrashLeftKeepsWhatTheLo
 }
 
 TEST_F(SavingTroubleTest, ASaveGivenAnotherNameDuringPlayGetsNothingMoreOfTheRunThroughIt) {
-    int told = 0;
-    SettingsStore::Current().OnProgressNotKept([&](SettingsStore::State) { ++told; });
-    SettingsStore::Current().SetString("store_manager", R"({"balances":{"coin":40}})");
-    Step();
-    TemporaryFolder other;
-    const auto link = other.Path() / "settings.db";
-    std::filesystem::create_hard_link(DataPath() / "settings.db", link);
-    const std::string linked = ReadFile(link);
-    SettingsStore::Current().SetString("level_manager_data", R"({"won":2})");
-    Step();
-    EXPECT_EQ(SettingsStore::Current().CurrentState(), SettingsStore::State::HeldBack);
-    Advance(5);
-    EXPECT_EQ(told, 1);
-    Quit();
-    EXPECT_TRUE(ReadFile(link) == linked) << "nothing of this run written through the other name";
-    Restart();
-    EXPECT_TRUE(SettingsStore::Current().Saves());
-    // A file of two names is not ours: it is set aside, with the log that holds what the run saved before.
-    ForeignConnection aside(DataPath() / "settings.db.bad-1");
-    EXPECT_EQ(
-        aside.Rows(R"(SELECT 1 FROM settings WHERE key = 'store_manager' AND value = '{"balances":{"coin":40}}')"), 1);
+    for (const bool atASave : {true, false}) {
+        SCOPED_TRACE(atASave ? "at a save" : "at quit");
+        int told = 0;
+        SettingsStore::Current().OnProgressNotKept([&](SettingsStore::State) { ++told; });
+        SettingsStore::Current().SetString("store_manager", R"({"balances":{"coin":40}})");
+        Step();
+        TemporaryFolder other;
+        const auto link = other.Path() / "settings.db";
+        std::filesystem::create_hard_link(DataPath() / "settings.db", link);
+        const std::string linked = ReadFile(link);
+        if (atASave) {
+            ExpectTheNextWinHeldBack(told);
+        }
+        Quit();
+        EXPECT_TRUE(ReadFile(link) == linked) << "nothing of this run written through the other name";
+        Restart();
+        EXPECT_TRUE(SettingsStore::Current().Saves());
+        // A file of two names is not ours: it is set aside, with the log that holds what the run saved before.
+        ForeignConnection aside(DataPath() / "settings.db.bad-1");
+        EXPECT_EQ(
+            aside.Rows(R"(SELECT 1 FROM settings WHERE key = 'store_manager' AND value = '{"balances":{"coin":40}}')"),
+            1);
+        Quit();
+        std::filesystem::remove_all(DataPath());
+        Restart();
+    }
 }
 
 TEST_F(SavingTroubleTest, ALogOfWritesDeletedDuringPlayIsNoticedAndTheWholeStateWrittenAgain) {
